@@ -1,0 +1,13 @@
+#include "TApplication.h"
+#include "TMainForm.h"
+
+int main(int, char** argv) {
+    // The program takes no command line: Qt sees the program name only.
+    int argc = 1;
+    char* args[] = {argv[0], nullptr};
+    TApplication application(argc, args);
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
+    Application->CreateForm(MainForm);
+    return Application->Run();
+}

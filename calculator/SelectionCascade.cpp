@@ -1,0 +1,61 @@
+#include "SelectionCascade.h"
+
+namespace {
+
+void fill(PickList& list, const TSList& entries) {
+    for (const auto& entry : entries.Items)
+        list.append(entry->Name);
+}
+
+// The entry that a list's selection stands for; null when nothing is selected.
+const TSListItem* selected(const TSList* entries, const PickList& list) {
+    const int index = list.selectedIndex();
+    if (entries == nullptr || index < 0 || static_cast<std::size_t>(index) >= entries->Items.size())
+        return nullptr;
+    return entries->Items[static_cast<std::size_t>(index)].get();
+}
+
+const TSListItem* selectedDiameter(const TSList& catalogue, const SelectionCascade::Controls& c) {
+    const TSListItem* type = selected(&catalogue, c.types);
+    return type ? selected(type->SubList.get(), c.diameters) : nullptr;
+}
+
+} // namespace
+
+void SelectionCascade::fillTypeList(const TSList& catalogue) {
+    fill(c_.types, catalogue);
+    c_.types.setSelectedIndex(0);
+    typeChanged(catalogue);
+}
+
+void SelectionCascade::typeChanged(const TSList& catalogue) {
+    c_.diameters.clear();
+    const TSListItem* type = selected(&catalogue, c_.types);
+    if (type == nullptr || type->SubList == nullptr || type->SubList->Items.empty()) {
+        c_.thicknesses.clear();
+        return;
+    }
+    fill(c_.diameters, *type->SubList);
+    c_.diameters.setSelectedIndex(0);
+    diameterChanged(catalogue);
+}
+
+void SelectionCascade::diameterChanged(const TSList& catalogue) {
+    c_.thicknesses.clear();
+    const TSListItem* diameter = selectedDiameter(catalogue, c_);
+    if (diameter == nullptr || diameter->SubList == nullptr || diameter->SubList->Items.empty())
+        return;
+    fill(c_.thicknesses, *diameter->SubList);
+    c_.thicknesses.setSelectedIndex(0);
+    thicknessChanged(catalogue);
+}
+
+void SelectionCascade::thicknessChanged(const TSList& catalogue) {
+    const TSListItem* diameter = selectedDiameter(catalogue, c_);
+    const TSListItem* wall = diameter ? selected(diameter->SubList.get(), c_.thicknesses) : nullptr;
+    if (wall == nullptr)
+        return;
+    massPerMetre_ = wall->Value;
+    c_.length.setText("0");
+    c_.weight.setText("0");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Raises a key-press event with the typed character before the widget processes the key. Enter,
+// from the main keyboard or the keypad, is the carriage return (13). The key always goes on to the
+// widget's ordinary processing.
+class KeyPressEvent final : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QObject* sender, char16_t& key)>;
+
+    static void bind(QObject& target, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyPressEvent(QObject& target, Handler handler);
+    Handler handler_;
+};

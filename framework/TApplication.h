@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HandlerGuard.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+#include <type_traits>
+
+// A form class whose stored layout can be applied to an existing object.
+template <typename T>
+concept FormClass = std::derived_from<T, TForm> && requires(T& form) {
+    form.ApplyLayout();
+};
+
+// The one application object: title, form creation and the message loop.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Allocates the form, sets the reference first, applies the layout, raises the creation event;
+    // the first form so created becomes the main window, still hidden.
+    template <FormClass T> void CreateForm(T*& reference) {
+        auto* form = new T();
+        reference = form;
+        form->ApplyLayout();
+        if (form->OnCreate)
+            runGuarded([form] { form->OnCreate(form); });
+        if (mainForm_ == nullptr)
+            mainForm_.reset(form);
+    }
+
+    // Shows the main window centred on the desktop and dispatches events until it closes.
+    int Run();
+
+    TForm* MainForm() const { return mainForm_.get(); }
+
+private:
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<TForm> mainForm_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SelectionCascade.h"
+#include "TForm.h"
+#include "TSList.h"
+#include "ui_TMainForm.h"
+
+#include <memory>
+
+// The calculator's only window. Its behaviour is the handlers that its layout binds.
+class TMainForm final : public TForm, private Ui::MainFormLayout {
+    Q_OBJECT
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    // Applies the stored layout: every control with its properties and event bindings.
+    void ApplyLayout();
+
+    void FormCreate(QObject* Sender);
+    void TypeCBChange(QObject* Sender);
+    void DiameterCBChange(QObject* Sender);
+    void ThicknessCBChange(QObject* Sender);
+
+    // Read access for tests and tools; nothing in the program needs it.
+    const TSList* catalogue() const { return FCatalogue.get(); }
+    double massPerMetre() const { return FMassPerMetre; }
+
+private:
+    void BuildCatalogue();
+    void FillTypeList();
+
+    struct Controls;
+
+    std::unique_ptr<TSList> FCatalogue;
+    double FMassPerMetre = 0.0;
+    std::unique_ptr<Controls> FControls;
+};
+
+// The one main window, set as soon as the object exists, before its layout is applied.
+extern TMainForm* MainForm;

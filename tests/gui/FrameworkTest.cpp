@@ -1,0 +1,189 @@
+#include "GuiTestSupport.h"
+
+#include "ComboBoxPickList.h"
+#include "KeyPressEvent.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// A form that records what it saw of its own creation.
+class ProbeForm final : public TForm {
+public:
+    inline static ProbeForm* Reference = nullptr;
+    inline static const char* CreateError = nullptr;
+
+    bool referenceSetBeforeLayout = false;
+    bool layoutBeforeCreate = false;
+    bool visibleDuringCreate = true;
+    QPushButton* button = nullptr;
+    int clicks = 0;
+
+    void ApplyLayout() {
+        referenceSetBeforeLayout = Reference == this;
+        button = new QPushButton(QStringLiteral("Go"), this);
+        OnCreate = [this](QObject* sender) {
+            layoutBeforeCreate = sender == this && button != nullptr;
+            visibleDuringCreate = isVisible();
+            if (CreateError)
+                throw std::runtime_error(CreateError);
+        };
+    }
+};
+
+struct ProbeApplication {
+    int argc = 1;
+    char name[6] = "probe";
+    char* argv[2] = {name, nullptr};
+    TApplication application{argc, argv};
+
+    ProbeApplication() {
+        Application->Initialize();
+        Application->SetTitle(kTitle);
+        Application->CreateForm(ProbeForm::Reference);
+    }
+};
+
+} // namespace
+
+class FrameworkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DialogWatch> dialogs_;
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<DialogWatch>();
+        ProbeForm::Reference = nullptr;
+        ProbeForm::CreateError = nullptr;
+    }
+
+    void createFormKeepsTheOrderOfItsSteps() {
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        QVERIFY(form);
+        QVERIFY(form->referenceSetBeforeLayout);
+        QVERIFY(form->layoutBeforeCreate);
+        QVERIFY(!form->visibleDuringCreate);
+        QCOMPARE(Application->MainForm(), form);
+        QVERIFY(!form->isVisible());
+        QVERIFY(dialogs_->reports.empty());
+    }
+
+    void runShowsTheWindowCentredAndEndsWithZero() {
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        form->resize(409, 633);
+        QPoint offCentre;
+        QSize frame;
+        QTimer::singleShot(0, form, [&] {
+            offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+            frame = form->frameGeometry().size() - form->size();
+            form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        // Centred as the frame was known before the window was first shown.
+        QVERIFY(std::abs(offCentre.x()) <= frame.width() + 1);
+        QVERIFY(std::abs(offCentre.y()) <= frame.height() + 1);
+    }
+
+    void errorInCreationIsReportedAndTheWindowStillOpens() {
+        ProbeForm::CreateError = "Boom";
+        ProbeApplication probe;
+        QCOMPARE(dialogs_->reports.size(), std::size_t(1));
+        QCOMPARE(Application->MainForm(), ProbeForm::Reference);
+    }
+
+    void errorReport_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("runtime error") << 0 << "Floating point overflow.";
+        QTest::newRow("message with its own full stop") << 1 << "Already stopped.";
+        QTest::newRow("out of memory") << 2 << "Out of memory.";
+        QTest::newRow("not a std::exception") << 3 << "Unknown error.";
+    }
+    void errorReport() {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        form->show();
+        bool afterThrowRan = false;
+        auto inner = [kind] {
+            switch (kind) {
+            case 0:
+                throw std::overflow_error("Floating point overflow");
+            case 1:
+                throw std::runtime_error("Already stopped.");
+            case 2:
+                throw std::bad_alloc();
+            default:
+                throw 42;
+            }
+        };
+        // An error in a handler called by another handler unwinds both.
+        QObject::connect(form->button, &QPushButton::clicked, form, guarded([&] {
+                             inner();
+                             afterThrowRan = true;
+                         }));
+        QObject::connect(form->button, &QPushButton::clicked, form, [form] { ++form->clicks; });
+        QTest::mouseClick(form->button, Qt::LeftButton);
+        QCOMPARE(dialogs_->reports.size(), std::size_t(1));
+        const auto& report = dialogs_->reports.front();
+        QCOMPARE(report.text, text);
+        QCOMPARE(report.caption, kTitle);
+        QCOMPARE(report.icon, QMessageBox::Critical);
+        QCOMPARE(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!afterThrowRan);
+        // The program goes on: the same control works again.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::mouseClick(form->button, Qt::LeftButton);
+        QCOMPARE(form->clicks, 2);
+        QCOMPARE(dialogs_->reports.size(), std::size_t(2));
+    }
+
+    void enterFromEitherKeyIsACarriageReturnAndGoesOn() {
+        QLineEdit edit;
+        std::vector<char16_t> keys;
+        KeyPressEvent::bind(edit, [&](QObject* sender, char16_t& key) {
+            QCOMPARE(sender, &edit);
+            keys.push_back(key);
+        });
+        int returns = 0;
+        QObject::connect(&edit, &QLineEdit::returnPressed, [&] { ++returns; });
+        QTest::keyClick(&edit, 'a');
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClick(&edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QCOMPARE(keys, (std::vector<char16_t>{u'a', u'\r', u'\r'}));
+        QCOMPARE(edit.text(), QString("a"));
+        QCOMPARE(returns, 2);
+    }
+
+    void listSetByCodeRaisesNoChangeEvent() {
+        QComboBox box;
+        ComboBoxPickList list(box);
+        int picks = 0;
+        QObject::connect(&box, &QComboBox::activated, [&] { ++picks; });
+        list.append("Трубы");
+        list.append("21.3");
+        list.setSelectedIndex(1);
+        QCOMPARE(list.selectedIndex(), 1);
+        QCOMPARE(box.currentText(), QString("21.3"));
+        list.clear();
+        QCOMPARE(list.selectedIndex(), -1);
+        QCOMPARE(picks, 0);
+    }
+
+    void cleanup() {
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        dialogs_.reset();
+    }
+};
+
+QTEST_MAIN(FrameworkTest)
+#include "FrameworkTest.moc"

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "TApplication.h"
+#include "TMainForm.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// Every message box that opens is recorded and closed at once, so that a test never hangs on a
+// modal dialog; a test that expects none fails on any.
+class DialogWatch final : public QObject {
+public:
+    struct Report {
+        QString text;
+        QString caption;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+    std::vector<Report> reports;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                reports.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+                QMetaObject::invokeMethod(
+                    box, [box] { box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject(); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+inline const QString kTitle = QStringLiteral("Трубный калькулятор \"Омрелит\"");
+
+// The program's start-up steps up to the message loop, then the window shown as the loop would.
+struct CalculatorWindow {
+    int argc = 1;
+    char programName[9] = "pipecalc";
+    char* argv[2] = {programName, nullptr};
+    std::unique_ptr<TApplication> application;
+    TMainForm* form = nullptr;
+
+    CalculatorWindow() {
+        application = std::make_unique<TApplication>(argc, argv);
+        Application->Initialize();
+        Application->SetTitle(kTitle);
+        Application->CreateForm(MainForm);
+        form = MainForm;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            qWarning("window not exposed");
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        return form->findChild<T*>(QLatin1String(name));
+    }
+    QComboBox* list(const char* name) const { return control<QComboBox>(name); }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+};
+
+inline QStringList itemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+// A user's pick with the mouse: open the list and click the item.
+inline void pickByMouse(QComboBox* list, const QString& text) {
+    const int index = list->findText(text, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    QTRY_VERIFY(!view->window()->isVisible());
+}

@@ -1,0 +1,137 @@
+#include "GuiTestSupport.h"
+
+#include <QPushButton>
+
+// The selection cascade through the real window, with the built-in catalogue.
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DialogWatch> dialogs_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    QComboBox* types() const { return window_->list("TypeCB"); }
+    QComboBox* diameters() const { return window_->list("DiameterCB"); }
+    QComboBox* thicknesses() const { return window_->list("ThicknessCB"); }
+    QLineEdit* length() const { return window_->box("LengthEdit"); }
+    QLineEdit* weight() const { return window_->box("WeightEdit"); }
+    double mass() const { return window_->form->massPerMetre(); }
+
+    void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<DialogWatch>();
+        window_ = std::make_unique<CalculatorWindow>();
+    }
+
+    void cleanup() {
+        window_.reset();
+        for (const auto& report : dialogs_->reports)
+            QFAIL(qPrintable("unexpected message box: " + report.text));
+        dialogs_.reset();
+    }
+
+    void stateRightAfterStart() {
+        QCOMPARE(window_->form->windowTitle(), kTitle);
+        QCOMPARE(window_->form->size(), QSize(409, 633));
+        QCOMPARE(itemsOf(types()), (QStringList{"Трубы толстостенные", "Трубы котельные"}));
+        QCOMPARE(types()->currentIndex(), 0);
+        QCOMPARE(diameters()->count(), 70);
+        QCOMPARE(diameters()->currentText(), QString("20"));
+        QCOMPARE(itemsOf(thicknesses()), (QStringList{"4", "3.5", "3.2", "3", "2.8", "2.6", "2.5"}));
+        QCOMPARE(thicknesses()->currentIndex(), 0);
+        QCOMPARE(mass(), 1.58);
+        QCOMPARE(length()->text(), QString("0"));
+        QCOMPARE(weight()->text(), QString("0"));
+        QCOMPARE(QApplication::focusWidget(), types());
+    }
+
+    void inputsAtTheirPlacesInFocusOrder() {
+        const std::pair<const char*, QRect> places[] = {
+            {"TypeCB", {152, 72, 249, 21}},      {"DiameterCB", {152, 104, 97, 21}},
+            {"ThicknessCB", {152, 136, 97, 21}}, {"LengthEdit", {152, 168, 169, 21}},
+            {"WeightEdit", {152, 200, 169, 21}}, {"CalcBtn", {168, 232, 89, 25}},
+        };
+        QWidget* focus = types();
+        for (const auto& [name, rect] : places) {
+            QWidget* control = window_->control(name);
+            QVERIFY2(control, name);
+            QCOMPARE(control->geometry(), rect);
+            QCOMPARE(focus, control);
+            focus = focus->nextInFocusChain();
+            while (focus->focusPolicy() == Qt::NoFocus)
+                focus = focus->nextInFocusChain();
+        }
+        QCOMPARE(focus, types());
+        QVERIFY(!window_->control<QPushButton>("CalcBtn")->autoDefault());
+    }
+
+    void keyboardPickOfBoilerType() {
+        types()->setFocus();
+        QTest::keyClick(types(), Qt::Key_Down);
+        QCOMPARE(types()->currentText(), QString("Трубы котельные"));
+        QCOMPARE(diameters()->count(), 45);
+        QCOMPARE(diameters()->currentText(), QString("10"));
+        QCOMPARE(itemsOf(thicknesses()), (QStringList{"2.5", "2"}));
+        QCOMPARE(thicknesses()->currentText(), QString("2.5"));
+        QCOMPARE(mass(), 0.462);
+    }
+
+    void mousePicksDownTheCascade() {
+        pickByMouse(diameters(), "57");
+        QCOMPARE(thicknesses()->count(), 19);
+        QCOMPARE(thicknesses()->itemText(0), QString("13"));
+        QCOMPARE(thicknesses()->itemText(18), QString("3"));
+        QCOMPARE(thicknesses()->currentText(), QString("13"));
+        QCOMPARE(mass(), 14.11);
+        pickByMouse(thicknesses(), "4");
+        QCOMPARE(mass(), 5.23);
+        QCOMPARE(diameters()->currentText(), QString("57"));
+    }
+
+    void anyPickResetsBothBoxes_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("same wall again") << "ThicknessCB" << "4";
+        QTest::newRow("another wall") << "ThicknessCB" << "2.5";
+        QTest::newRow("diameter") << "DiameterCB" << "21.3";
+        QTest::newRow("same type again") << "TypeCB" << "Трубы толстостенные";
+    }
+    void anyPickResetsBothBoxes() {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        typeInto(length(), "12,50");
+        typeInto(weight(), "19,75");
+        pickByMouse(window_->list(qPrintable(list)), item);
+        QCOMPARE(length()->text(), QString("0"));
+        QCOMPARE(weight()->text(), QString("0"));
+    }
+
+    void higherPickSelectsFirstItemsAgain() {
+        pickByMouse(diameters(), "550");
+        pickByMouse(thicknesses(), "9");
+        pickByMouse(types(), "Трубы котельные");
+        pickByMouse(types(), "Трубы толстостенные");
+        QCOMPARE(diameters()->currentText(), QString("20"));
+        QCOMPARE(thicknesses()->currentText(), QString("4"));
+        QCOMPARE(mass(), 1.58);
+    }
+
+    void codeSettingASelectionRunsNoHandler() {
+        typeInto(length(), "5");
+        types()->setCurrentIndex(1);
+        diameters()->setCurrentIndex(3);
+        thicknesses()->setCurrentIndex(2);
+        QCOMPARE(diameters()->count(), 70);
+        QCOMPARE(thicknesses()->count(), 7);
+        QCOMPARE(mass(), 1.58);
+        QCOMPARE(length()->text(), QString("5"));
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
