@@ -8,7 +8,8 @@
 namespace numbertext {
 
 // Reads a text whose only decimal separator is ",". Empty when the text is not a valid number
-// text or its value is too large for a double.
+// text or its value is too large for a double; a value too small becomes 0 or a subnormal, and a
+// negative zero reads as 0.
 std::optional<double> read(std::string_view text);
 
 // Writes at most seven significant digits and exactly two decimals, larger values in the short
