@@ -1,7 +1,7 @@
 #pragma once
 
-#include <type_traits>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Runs one event handler to its end. An error that escapes it is shown as the default error report

@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "PixelFont.h"
+
 #include <QScreen>
 
 TApplication* Application = nullptr;
@@ -19,6 +21,7 @@ void TApplication::Initialize() {
     // A host that made its own QApplication (a test, say) keeps it.
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);
+    registerLayoutFonts();
 }
 
 void TApplication::SetTitle(const QString& title) {

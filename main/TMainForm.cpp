@@ -1,13 +1,30 @@
 #include "TMainForm.h"
 
 #include "CatalogueBuilder.h"
+#include "ClickEvent.h"
 #include "ComboBoxPickList.h"
+#include "Conversion.h"
+#include "DesktopShell.h"
 #include "HandlerGuard.h"
+#include "KeyPressEvent.h"
+#include "LabelLayout.h"
 #include "LineEditTextBox.h"
+#include "PixelFont.h"
+#include "SupplierContacts.h"
+#include "WindowGeometry.h"
 
 #include <QComboBox>
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Outer heights of the window, caption bar and frame included; not scaled with the layout.
+constexpr int kToggleThreshold = 600;
+constexpr int kExpandedHeight = 660;
+constexpr int kCollapsedHeight = 305;
+
+} // namespace
 
 // The calculator core sees the window's controls through these adapters.
 struct TMainForm::Controls {
@@ -35,6 +52,17 @@ void TMainForm::ApplyLayout() {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The lists, boxes and button take the window's font.
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
+    Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
+    Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));
+    Label21->setText(QString::fromUtf8(supplier::SupplierPhone3));
+    Label24->setText(QString::fromUtf8(supplier::SupplierMail));
+    Label25->setText(QString::fromUtf8(supplier::SupplierSite));
+    layOutLabels(*this, pixelFont(QStringLiteral("Tahoma"), 12), {{Label24, Label22}, {Label25, Label23}});
+
     FControls = std::make_unique<Controls>(*this);
 
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
@@ -42,6 +70,13 @@ void TMainForm::ApplyLayout() {
     connect(TypeCB, &QComboBox::activated, this, guarded([this] { TypeCBChange(TypeCB); }));
     connect(DiameterCB, &QComboBox::activated, this, guarded([this] { DiameterCBChange(DiameterCB); }));
     connect(ThicknessCB, &QComboBox::activated, this, guarded([this] { ThicknessCBChange(ThicknessCB); }));
+    connect(CalcBtn, &QPushButton::clicked, this, guarded([this] { CalcBtnClick(CalcBtn); }));
+    const auto keyPress = guarded([this](QObject* sender, char16_t& key) { EditKeyPress(sender, key); });
+    KeyPressEvent::bind(*LengthEdit, keyPress);
+    KeyPressEvent::bind(*WeightEdit, keyPress);
+    ClickEvent::bind(*Label24, guarded([this](QObject* sender) { Label24Click(sender); }));
+    ClickEvent::bind(*Label25, guarded([this](QObject* sender) { Label25Click(sender); }));
+    ClickEvent::bind(*RollImage, guarded([this](QObject* sender) { RollImageClick(sender); }));
 }
 
 void TMainForm::FormCreate(QObject*) {
@@ -70,4 +105,30 @@ void TMainForm::DiameterCBChange(QObject*) {
 void TMainForm::ThicknessCBChange(QObject*) {
     if (FCatalogue)
         FControls->cascade.thicknessChanged(*FCatalogue);
+}
+
+void TMainForm::CalcBtnClick(QObject*) {
+    Calculate();
+}
+
+void TMainForm::EditKeyPress(QObject*, char16_t& Key) {
+    if (Key == u'\r')
+        Calculate();
+}
+
+void TMainForm::Calculate() {
+    calculate(FControls->length, FControls->weight, FMassPerMetre);
+}
+
+void TMainForm::Label24Click(QObject*) {
+    shellOpen(*MainForm, std::string("mailto:") + supplier::SupplierMail);
+}
+
+void TMainForm::Label25Click(QObject*) {
+    shellOpen(*MainForm, supplier::SupplierSite);
+}
+
+void TMainForm::RollImageClick(QObject*) {
+    const int height = outerHeight(*MainForm);
+    setOuterHeight(*MainForm, height <= kToggleThreshold ? kExpandedHeight : kCollapsedHeight);
 }

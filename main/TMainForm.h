@@ -21,6 +21,11 @@ public:
     void TypeCBChange(QObject* Sender);
     void DiameterCBChange(QObject* Sender);
     void ThicknessCBChange(QObject* Sender);
+    void CalcBtnClick(QObject* Sender);
+    void EditKeyPress(QObject* Sender, char16_t& Key);
+    void Label24Click(QObject* Sender);
+    void Label25Click(QObject* Sender);
+    void RollImageClick(QObject* Sender);
 
     // Read access for tests and tools; nothing in the program needs it.
     const TSList* catalogue() const { return FCatalogue.get(); }
@@ -29,6 +34,7 @@ public:
 private:
     void BuildCatalogue();
     void FillTypeList();
+    void Calculate();
 
     struct Controls;
 

@@ -34,7 +34,10 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
                 reports.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
                 QMetaObject::invokeMethod(
-                    box, [box] { box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject(); },
+                    box,
+                    [box] {
+                        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+                    },
                     Qt::QueuedConnection);
             }
         }
@@ -52,9 +55,11 @@ struct CalculatorWindow {
     std::unique_ptr<TApplication> application;
     TMainForm* form = nullptr;
 
-    CalculatorWindow() {
+    // Without the layout's own faces, the labels are drawn in a stand-in.
+    explicit CalculatorWindow(bool layoutFonts = true) {
         application = std::make_unique<TApplication>(argc, argv);
-        Application->Initialize();
+        if (layoutFonts)
+            Application->Initialize();
         Application->SetTitle(kTitle);
         Application->CreateForm(MainForm);
         form = MainForm;
@@ -63,8 +68,7 @@ struct CalculatorWindow {
             qWarning("window not exposed");
     }
 
-    template <typename T = QWidget>
-    T* control(const char* name) const {
+    template <typename T = QWidget> T* control(const char* name) const {
         return form->findChild<T*>(QLatin1String(name));
     }
     QComboBox* list(const char* name) const { return control<QComboBox>(name); }

@@ -96,10 +96,14 @@ private slots:
     void anyPickResetsBothBoxes_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("item");
-        QTest::newRow("same wall again") << "ThicknessCB" << "4";
-        QTest::newRow("another wall") << "ThicknessCB" << "2.5";
-        QTest::newRow("diameter") << "DiameterCB" << "21.3";
-        QTest::newRow("same type again") << "TypeCB" << "Трубы толстостенные";
+        QTest::newRow("same wall again") << "ThicknessCB"
+                                         << "4";
+        QTest::newRow("another wall") << "ThicknessCB"
+                                      << "2.5";
+        QTest::newRow("diameter") << "DiameterCB"
+                                  << "21.3";
+        QTest::newRow("same type again") << "TypeCB"
+                                         << "Трубы толстостенные";
     }
     void anyPickResetsBothBoxes() {
         QFETCH(QString, list);

@@ -1,0 +1,255 @@
+#include "GuiTestSupport.h"
+
+#include "PictureView.h"
+#include "SupplierContacts.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+// The window against its layout table. Built twice: with the layout's own faces, where every
+// property is checked, and without them, where the layout must stay whole in a stand-in face.
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorWindow> window_;
+
+    static constexpr QRgb kWindowColour = qRgb(213, 214, 217);
+    static constexpr QRgb kBlack = qRgb(0, 0, 0);
+    static constexpr QRgb kRed = qRgb(255, 0, 0);
+    static constexpr QRgb kBlue = qRgb(0, 0, 255);
+
+    static bool withLayoutFonts() {
+#ifdef WITHOUT_LAYOUT_FONTS
+        return false;
+#else
+        return true;
+#endif
+    }
+
+    QList<QWidget*> allComponents() const {
+        return window_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<CalculatorWindow>(withLayoutFonts());
+    }
+    void cleanup() {
+        window_.reset();
+    }
+
+    void window() {
+        TMainForm* form = window_->form;
+        QCOMPARE(form->windowTitle(), kTitle);
+        QCOMPARE(form->size(), QSize(409, 633));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form->palette().color(QPalette::Window).rgb(), kWindowColour);
+        QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+        // Thirty-seven components on the screen; the two manifest components have no widget.
+        QCOMPARE(allComponents().size(), 37);
+    }
+
+    void components_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry"); // a label's width and height are those of its text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<int>("style"); // 1 bold, 2 underlined
+        QTest::addColumn<bool>("hand");
+
+        const QString address = supplier::SupplierAddress, phone1 = supplier::SupplierPhone1,
+                      phone2 = supplier::SupplierPhone2, phone3 = supplier::SupplierPhone3,
+                      mail = supplier::SupplierMail, site = supplier::SupplierSite;
+        const struct Row {
+            const char* name;
+            const char* kind;
+            QRect geometry;
+            QString text;
+            QRgb colour = kBlack;
+            int style = 0;
+            bool hand = false;
+        } rows[] = {
+            {"TitleImage", "PictureView", {0, 0, 409, 28}, {}},
+            {"Label1", "QLabel", {8, 76, 0, 0}, "Тип труб"},
+            {"Label2", "QLabel", {8, 110, 0, 0}, "Внешний диаметр (мм)"},
+            {"Label3", "QLabel", {8, 142, 0, 0}, "Толщина стенки (мм)"},
+            {"Label4", "QLabel", {8, 174, 0, 0}, "Длина трубы (м)"},
+            {"Label5", "QLabel", {8, 206, 0, 0}, "Масса трубы (кг)"},
+            {"LogoImage", "PictureView", {331, 8, 69, 51}, {}},
+            {"LineImage", "PictureView", {24, 264, 372, 2}, {}},
+            {"Label6", "QLabel", {16, 280, 0, 0}, "Наше предприятие специализируется на поставках"},
+            {"Label7", "QLabel", {16, 296, 0, 0}, "трубного проката для электроэнергетических и"},
+            {"Label8", "QLabel", {16, 312, 0, 0}, "машиностроительных предприятий России и стран СНГ."},
+            {"Label9", "QLabel", {32, 336, 0, 0}, "ТРУБЫ ДЛЯ КОТЕЛЬНЫХ УСТАНОВОК И ТРУБОПРОВОДОВ", kRed},
+            {"Shape1", "QFrame", {16, 339, 8, 8}, {}, kRed},
+            {"Label10", "QLabel", {32, 352, 0, 0}, "ТУ 14-3р-55-2001, ТУ 14-3-460-2003"},
+            {"Label11", "QLabel", {32, 368, 0, 0}, "сталь 12Х1МФ, 15Х1М1Ф, 15ГС, 20"},
+            {"Label12", "QLabel", {32, 392, 0, 0}, "ТРУБЫ ТОЛСТОСТЕННЫЕ", kRed},
+            {"Shape2", "QFrame", {16, 395, 8, 8}, {}, kRed},
+            {"Label13", "QLabel", {32, 408, 0, 0}, "ТУ 14-3р-50-2001, ТУ 14-3р-51-2001, ГОСТ 8732-78"},
+            {"Label14", "QLabel", {32, 424, 0, 0}, "сталь 20, 45, 40Х, 30ХГСА, 09Г2С, 30ХМА"},
+            {"Label15", "QLabel", {16, 456, 0, 0}, "ООО ПКФ \"Омрелит\"", kBlack, 3},
+            {"Label16", "QLabel", {16, 472, 0, 0}, address},
+            {"Label17", "QLabel", {16, 504, 0, 0}, "Сделать заказ на необходимый Вам трубный прокат"},
+            {"Label18", "QLabel", {16, 520, 0, 0}, "вы можете, связавшись с нами по телефонам:"},
+            {"Label19", "QLabel", {16, 536, 0, 0}, phone1},
+            {"Label20", "QLabel", {16, 552, 0, 0}, phone2},
+            {"Label21", "QLabel", {16, 568, 0, 0}, phone3},
+            {"Label22", "QLabel", {16, 592, 0, 0}, "e-mail: "},
+            {"Label23", "QLabel", {16, 608, 0, 0}, "либо отправить заявку с сайта: "},
+            {"Label24", "QLabel", {-1, 592, 0, 0}, mail, kBlue, 2, true},
+            {"Label25", "QLabel", {-1, 608, 0, 0}, site, kBlue, 2, true},
+            {"RollImage", "PictureView", {384, 240, 16, 16}, {}, kBlack, 0, true},
+            {"TypeCB", "QComboBox", {152, 72, 249, 21}, {}},
+            {"DiameterCB", "QComboBox", {152, 104, 97, 21}, {}},
+            {"ThicknessCB", "QComboBox", {152, 136, 97, 21}, {}},
+            {"LengthEdit", "QLineEdit", {152, 168, 169, 21}, "0"},
+            {"WeightEdit", "QLineEdit", {152, 200, 169, 21}, "0"},
+            {"CalcBtn", "QPushButton", {168, 232, 89, 25}, "Рассчитать"},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name) << row.name << row.kind << row.geometry << row.text << row.colour
+                                    << row.style << row.hand;
+    }
+    void components() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QRgb, colour);
+        QFETCH(int, style);
+        QFETCH(bool, hand);
+        QWidget* widget = window_->control(qPrintable(name));
+        QVERIFY(widget);
+        QCOMPARE(widget->metaObject()->className(), kind);
+        QCOMPARE(widget->cursor().shape() == Qt::PointingHandCursor, hand);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+            if (geometry.x() >= 0)
+                QCOMPARE(label->pos(), geometry.topLeft());
+            const QFontMetrics metrics(label->font());
+            QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+            QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), colour);
+            QCOMPARE(label->font().bold(), bool(style & 1));
+            QCOMPARE(label->font().underline(), bool(style & 2));
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            if (withLayoutFonts()) {
+                QCOMPARE(QFontInfo(label->font()).family(), QString("Tahoma"));
+                QCOMPARE(label->font().pixelSize(), 12);
+            }
+            return;
+        }
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* shape = qobject_cast<QFrame*>(widget)) {
+            QVERIFY(shape->autoFillBackground());
+            QCOMPARE(shape->frameShape(), QFrame::NoFrame);
+            QCOMPARE(shape->palette().color(QPalette::Window).rgb(), colour);
+        } else if (auto* picture = qobject_cast<PictureView*>(widget)) {
+            QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+        } else {
+            if (!text.isEmpty())
+                QCOMPARE(widget->property("text").toString(), text);
+            if (withLayoutFonts())
+                QCOMPARE(QFontInfo(widget->font()).family(), QString("MS Sans Serif"));
+            QCOMPARE(widget->font().pixelSize(), 11);
+        }
+    }
+
+    void linksContinueTheirLeadIns() {
+        const std::pair<const char*, const char*> lines[] = {{"Label22", "Label24"}, {"Label23", "Label25"}};
+        for (const auto& [leadIn, link] : lines) {
+            const QWidget* first = window_->control(leadIn);
+            const QWidget* second = window_->control(link);
+            QCOMPARE(second->y(), first->y());
+            QCOMPARE(second->x(), first->x() + first->width());
+        }
+        if (withLayoutFonts())
+            QCOMPARE(window_->control("Label24")->x(), 56);
+    }
+
+    // No text is cut off and nothing overlaps, but the logo over the banner's right end.
+    void layoutStaysWhole() {
+        const QRect client = window_->form->rect();
+        const QList<QWidget*> all = allComponents();
+        for (const QWidget* widget : all) {
+            QVERIFY2(client.contains(widget->geometry()), qPrintable(widget->objectName()));
+            if (auto* label = qobject_cast<const QLabel*>(widget)) {
+                const int room = label->buddy() ? label->buddy()->x() : client.width();
+                QVERIFY2(label->geometry().right() < room, qPrintable(label->objectName()));
+            }
+            for (const QWidget* other : all) {
+                if (other == widget ||
+                    (widget->objectName() == "TitleImage" && other->objectName() == "LogoImage") ||
+                    (widget->objectName() == "LogoImage" && other->objectName() == "TitleImage"))
+                    continue;
+                QVERIFY2(!widget->geometry().intersects(other->geometry()),
+                         qPrintable(widget->objectName() + " overlaps " + other->objectName()));
+            }
+        }
+    }
+
+    void picturesAreDrawnAtTheirOwnSize() {
+        const QImage window = window_->form->grab().toImage();
+        const QString artifacts = qEnvironmentVariable("ARTIFACT_DIR");
+        if (!artifacts.isEmpty() && QDir().mkpath(artifacts))
+            window.save(artifacts + (withLayoutFonts() ? "/layout.png" : "/layout-stand-in.png"));
+        QCOMPARE(QColor(window.pixel(405, 10)).rgb(), kWindowColour); // right of the 400-pixel banner
+        const QColor bannerLeft = window.pixel(1, 2);
+        QVERIFY(qAbs(bannerLeft.red() - 229) <= 6 && qAbs(bannerLeft.blue() - 232) <= 6);
+        const QColor toggle = window.pixel(384, 240);
+        QVERIFY(qAbs(toggle.red() - 218) <= 6 && toggle.green() < 60);
+        const QColor bullet = window.pixel(19, 342);
+        QCOMPARE(bullet.rgb(), kRed);
+        const auto* logo = window_->control<PictureView>("LogoImage");
+        QCOMPARE(logo->pictureSize(), logo->size());
+        QCOMPARE(window_->control<PictureView>("TitleImage")->pictureSize(), QSize(400, 28));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("type") << "TypeCB"
+                              << "Тип труб";
+        QTest::newRow("diameter") << "DiameterCB"
+                                  << "Внешний диаметр (мм)";
+        QTest::newRow("wall") << "ThicknessCB"
+                              << "Толщина стенки (мм)";
+        QTest::newRow("length") << "LengthEdit"
+                                << "Длина трубы (м)";
+        QTest::newRow("mass") << "WeightEdit"
+                              << "Масса трубы (кг)";
+        QTest::newRow("button") << "CalcBtn"
+                                << "Рассчитать";
+        QTest::newRow("mail") << "Label24"
+                              << "Написать письмо поставщику";
+        QTest::newRow("web") << "Label25"
+                             << "Открыть сайт поставщика";
+        QTest::newRow("toggle") << "RollImage"
+                                << "Свернуть или развернуть окно";
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(window_->control(qPrintable(name)));
+        QVERIFY(control);
+        // An input is named by its caption, reached through the "labelled by" relation.
+        QString caption = control->text(QAccessible::Name);
+        for (const auto& [other, relation] : control->relations(QAccessible::Label))
+            caption = other->text(QAccessible::Name);
+        if (qobject_cast<QComboBox*>(control->object()) || qobject_cast<QLineEdit*>(control->object()))
+            QCOMPARE(caption, accessible);
+        else
+            QCOMPARE(control->text(QAccessible::Name), accessible);
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

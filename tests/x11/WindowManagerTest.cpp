@@ -1,0 +1,91 @@
+#include "../gui/GuiTestSupport.h"
+
+#include "SupplierContacts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+
+// The window in a real X server with a window manager: outer heights, links, a screenshot.
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DialogWatch> dialogs_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    static void click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // The window manager frames the window some time after it is mapped.
+    bool waitForFrame() {
+        return QTest::qWaitFor([this] { return window_->form->frameGeometry().height() > 633; }, 5000);
+    }
+
+    static QStringList openerCalls() {
+        QFile log(qEnvironmentVariable("OPENER_LOG"));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void init() {
+        QFile::remove(qEnvironmentVariable("OPENER_LOG"));
+        dialogs_ = std::make_unique<DialogWatch>();
+        window_ = std::make_unique<CalculatorWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(window_->form));
+        QVERIFY2(waitForFrame(), "the window manager drew no frame");
+    }
+
+    void cleanup() {
+        window_.reset();
+        for (const auto& report : dialogs_->reports)
+            QFAIL(qPrintable("unexpected message box: " + report.text));
+    }
+
+    void toggleSetsOuterHeights() {
+        TMainForm* form = window_->form;
+        const QRect start = form->frameGeometry();
+        const int frame = start.height() - form->height();
+        QWidget* toggle = window_->control("RollImage");
+        for (const int expected : {305, 660, 305}) {
+            click(toggle);
+            QTRY_COMPARE(form->frameGeometry().height(), expected);
+            QCOMPARE(form->frameGeometry().topLeft(), start.topLeft());
+            QCOMPARE(form->frameGeometry().width(), start.width());
+            QCOMPARE(form->height(), expected - frame);
+        }
+        // Collapsed: the calculator half stays, with the toggle and the button in it.
+        QVERIFY(form->height() >= 266);
+        QVERIFY(window_->control("RollImage")->geometry().bottom() < form->height());
+        QVERIFY(window_->control("Label6")->y() + 14 > form->height() - (frame < 25 ? 25 - frame : 0));
+    }
+
+    void linksHandTheirTextsToTheOpener_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mail") << "Label24" << QString("mailto:") + supplier::SupplierMail;
+        QTest::newRow("web") << "Label25" << QString(supplier::SupplierSite);
+    }
+    void linksHandTheirTextsToTheOpener() {
+        QFETCH(QString, link);
+        QFETCH(QString, text);
+        click(window_->control(qPrintable(link)));
+        QTRY_COMPARE(openerCalls(), QStringList{text});
+    }
+
+    void screenshot() {
+        TMainForm* form = window_->form;
+        const QRect frame = form->frameGeometry();
+        const QPixmap shot =
+            form->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        const QString dir = qEnvironmentVariable("ARTIFACT_DIR", QDir::tempPath());
+        QVERIFY(shot.save(dir + "/window.png"));
+        QCOMPARE(shot.size(), frame.size());
+    }
+};
+
+QTEST_MAIN(WindowManagerTest)
+#include "WindowManagerTest.moc"

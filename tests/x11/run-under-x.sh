@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs one test program in a real X server with a window manager, both started here and ended
+# afterwards, with a stub desktop opener on PATH that records what it is handed.
+set -euo pipefail
+test_program=$1
+artifacts=$2
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+cleanup() {
+    kill "${wm_pid:-}" "${x_pid:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+x_pid=$!
+read -r -t 20 -u "$display_fd" display_number
+export DISPLAY=":$display_number"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is up once it owns its selection on the screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$@" >>"$OPENER_LOG"
+STUB
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+export OPENER_LOG="$work/opener.log"
+unset BROWSER DEFAULT_BROWSER
+export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
+"$test_program"
