@@ -1,5 +1,6 @@
 #include "DesktopShell.h"
 
+#include <QString>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
