@@ -1,0 +1,132 @@
+// The core's operations on their own, and the window's handlers on a real window made once on the
+// offscreen platform.
+#include "CatalogueBuilder.h"
+#include "Conversion.h"
+#include "SelectionCascade.h"
+#include "TApplication.h"
+#include "TMainForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ListStub final : PickList {
+    std::vector<std::string> items;
+    int index = -1;
+
+    void clear() override {
+        items.clear();
+        index = -1;
+    }
+    void append(std::string_view text) override { items.emplace_back(text); }
+    int selectedIndex() const override { return index; }
+    void setSelectedIndex(int i) override { index = i < static_cast<int>(items.size()) ? i : -1; }
+};
+
+struct BoxStub final : TextBox {
+    std::string value;
+
+    std::string text() const override { return value; }
+    void setText(std::string_view text) override { value = text; }
+};
+
+struct CoreControls {
+    ListStub types, diameters, thicknesses;
+    BoxStub length, weight;
+    double massPerMetre = 0.0;
+    SelectionCascade cascade{{types, diameters, thicknesses, length, weight}, massPerMetre};
+};
+
+void BuildCatalogue(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalogue::buildTree(catalogue::pipeTypes()));
+}
+BENCHMARK(BuildCatalogue);
+
+void FillTypeList(benchmark::State& state) {
+    const auto tree = catalogue::buildTree(catalogue::pipeTypes());
+    CoreControls controls;
+    for (auto _ : state) {
+        controls.types.clear();
+        controls.cascade.fillTypeList(*tree);
+        benchmark::DoNotOptimize(controls.massPerMetre);
+    }
+}
+BENCHMARK(FillTypeList);
+
+void Calculate(benchmark::State& state) {
+    BoxStub length, weight;
+    for (auto _ : state) {
+        length.value = "12.5";
+        calculate(length, weight, 1.58);
+        benchmark::DoNotOptimize(weight.value);
+    }
+}
+BENCHMARK(Calculate);
+
+QComboBox* windowList(const char* name) {
+    return MainForm->findChild<QComboBox*>(QLatin1String(name));
+}
+
+// The whole creation event: the catalogue built and the three lists filled.
+void WindowFormCreate(benchmark::State& state) {
+    QComboBox* types = windowList("TypeCB");
+    for (auto _ : state) {
+        state.PauseTiming();
+        types->clear();
+        state.ResumeTiming();
+        MainForm->FormCreate(MainForm);
+    }
+}
+BENCHMARK(WindowFormCreate);
+
+// One pick in a list, alternating between two items so that every pick changes the selection.
+void pick(benchmark::State& state, void (TMainForm::*handler)(QObject*), const char* name) {
+    QComboBox* list = windowList(name);
+    int index = 0;
+    for (auto _ : state) {
+        list->setCurrentIndex(index);
+        (MainForm->*handler)(list);
+        index = 1 - index;
+    }
+    list->setCurrentIndex(0);
+    (MainForm->*handler)(list);
+}
+BENCHMARK_CAPTURE(pick, TypeCBChange, &TMainForm::TypeCBChange, "TypeCB");
+BENCHMARK_CAPTURE(pick, DiameterCBChange, &TMainForm::DiameterCBChange, "DiameterCB");
+BENCHMARK_CAPTURE(pick, ThicknessCBChange, &TMainForm::ThicknessCBChange, "ThicknessCB");
+
+void WindowCalcBtnClick(benchmark::State& state) {
+    auto* length = MainForm->findChild<QLineEdit*>(QStringLiteral("LengthEdit"));
+    for (auto _ : state) {
+        length->setText(QStringLiteral("12.5"));
+        MainForm->CalcBtnClick(MainForm);
+    }
+}
+BENCHMARK(WindowCalcBtnClick);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    char* qtArgs[] = {argv[0], nullptr};
+    TApplication application(qtArgc, qtArgs);
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
+    Application->CreateForm(MainForm);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// When the window's first paint has been processed, writes one line to standard output, the
+// CLOCK_MONOTONIC time in nanoseconds and the peak resident memory (VmHWM) in kB, and ends the
+// process at once.
+void reportAtFirstPaint(QWidget& window);

@@ -1,0 +1,139 @@
+// Starts each program many times, alternating, and prints the medians of the time from process
+// start to the first paint and of the peak resident memory at that moment.
+//
+// usage: startup-driver PLATFORM RUNS NAME=PROGRAM...   (the first program is compared to the others)
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string path;
+    std::vector<double> milliseconds;
+    std::vector<double> peakMiB;
+};
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// One fresh process; false when it did not report within the time allowed.
+bool runOnce(Program& program, bool keep) {
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    char* argv[] = {program.path.data(), nullptr};
+    pid_t pid = 0;
+    // /proc/PID/stat has the kernel's start time in 10 ms clock ticks only; this timestamp right
+    // before the spawn is its high-resolution equivalent.
+    const long long start = monotonicNs();
+    const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "%s: %s\n", program.path.c_str(), std::strerror(spawned));
+        close(out[0]);
+        return false;
+    }
+    std::string text;
+    char buffer[256];
+    pollfd wait{out[0], POLLIN, 0};
+    while (text.find('\n') == std::string::npos && poll(&wait, 1, 20'000) > 0) {
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    long long painted = 0;
+    long peakKb = 0;
+    const bool reported = std::sscanf(text.c_str(), "%lld %ld", &painted, &peakKb) == 2;
+    if (!reported)
+        kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!reported) {
+        std::fprintf(stderr, "%s: no report of a first paint\n", program.name.c_str());
+        return false;
+    }
+    if (keep) {
+        program.milliseconds.push_back(static_cast<double>(painted - start) / 1e6);
+        program.peakMiB.push_back(static_cast<double>(peakKb) / 1024.0);
+    }
+    return true;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PLATFORM RUNS NAME=PROGRAM...\n", argv[0]);
+        return 2;
+    }
+    const std::string platform = argv[1];
+    const int runs = std::atoi(argv[2]);
+    std::vector<Program> programs;
+    for (int i = 3; i < argc; ++i) {
+        const std::string spec = argv[i];
+        const std::size_t equals = spec.find('=');
+        if (equals == std::string::npos || runs < 1) {
+            std::fprintf(stderr, "bad argument: %s\n", argv[i]);
+            return 2;
+        }
+        programs.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}, {}});
+    }
+
+    // The first round only warms the page cache and the font caches; it is not counted.
+    for (int round = 0; round <= runs; ++round)
+        for (Program& program : programs)
+            if (!runOnce(program, round > 0))
+                return 1;
+
+    std::printf("%s, %d runs each, alternating; medians\n", platform.c_str(), runs);
+    std::printf("  %-22s %12s %14s\n", "program", "start-up ms", "peak RSS MiB");
+    for (const Program& program : programs)
+        std::printf("  %-22s %12.2f %14.2f\n", program.name.c_str(), median(program.milliseconds),
+                    median(program.peakMiB));
+    // The load of a shared machine drifts between rounds; the programs of one round share it, so
+    // the median of the rounds' own ratios is the steadier figure beside the ratio of the medians.
+    std::printf("  %-22s %12s %14s %14s\n", "ratio", "start-up", "paired rounds", "peak RSS");
+    const Program& first = programs[0];
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        const Program& other = programs[i];
+        std::vector<double> paired;
+        for (std::size_t r = 0; r < first.milliseconds.size(); ++r)
+            paired.push_back(first.milliseconds[r] / other.milliseconds[r]);
+        const std::string name = first.name + "/" + other.name;
+        std::printf("  %-22s %12.3f %14.3f %14.3f\n", name.c_str(),
+                    median(first.milliseconds) / median(other.milliseconds), median(paired),
+                    median(first.peakMiB) / median(other.peakMiB));
+    }
+    return 0;
+}
