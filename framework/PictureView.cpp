@@ -3,9 +3,21 @@
 #include "JpegPicture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 #include <stdexcept>
+
+QImage readPicture(const QString& path) {
+    // Named by its suffix, so that Qt's reader does not load every format plugin to guess.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error("Picture not readable: " + path.toStdString());
+    return image;
+}
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,8 +34,8 @@ void PictureView::setPicture(const QString& path) {
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("Picture not found: " + path.toStdString());
         jpeg_ = std::make_unique<JpegPicture>(file.readAll());
-    } else if (!image_.load(path)) {
-        throw std::runtime_error("Picture not found: " + path.toStdString());
+    } else {
+        image_ = readPicture(path);
     }
     update();
 }

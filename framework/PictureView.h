@@ -7,6 +7,9 @@
 
 class JpegPicture;
 
+// Reads a picture in one of Qt's own formats (BMP, PNG) from a resource path.
+QImage readPicture(const QString& path);
+
 // A picture drawn at its own size from the left-top corner, on the window's colour where the
 // control is larger. A JPEG's header is read when the picture is set, its scan lines on first paint.
 class PictureView final : public QWidget {

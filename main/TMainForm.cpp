@@ -9,11 +9,14 @@
 #include "KeyPressEvent.h"
 #include "LabelLayout.h"
 #include "LineEditTextBox.h"
+#include "PictureView.h"
 #include "PixelFont.h"
 #include "SupplierContacts.h"
 #include "WindowGeometry.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 
 TMainForm* MainForm = nullptr;
 
@@ -49,12 +52,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ApplyLayout() {
+    // The lists, boxes and button take the window's font; set first, so that no control is
+    // created in one font and shaped again in another.
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    // The lists, boxes and button take the window's font.
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon.png")))));
     Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
     Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
     Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));
