@@ -22,6 +22,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 trace="$ARTIFACT_DIR/no-writes.strace"
 # STRACE_EXTRA=-k adds the stack of each call, to tell who made it.
+# A sanitized build cannot look for leaks under ptrace; the other tests look for them.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # shellcheck disable=SC2086 # options, split on purpose
 strace ${STRACE_EXTRA:-} -f -y -qq -o "$trace" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,ftruncate,link,linkat,symlink,symlinkat \
