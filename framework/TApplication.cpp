@@ -1,8 +1,10 @@
 #include "TApplication.h"
 
+#include "DropDownListStyle.h"
 #include "PixelFont.h"
 
 #include <QScreen>
+#include <QStyle>
 
 TApplication* Application = nullptr;
 
@@ -21,6 +23,7 @@ void TApplication::Initialize() {
     // A host that made its own QApplication (a test, say) keeps it.
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     registerLayoutFonts();
 }
 

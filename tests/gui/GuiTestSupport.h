@@ -90,7 +90,9 @@ inline void pickByMouse(QComboBox* list, const QString& text) {
     QAbstractItemView* view = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    view->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    const QRect place = view->visualRect(item);
+    QVERIFY2(view->viewport()->rect().contains(place.center()), qPrintable(text + " is out of sight"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     QTRY_VERIFY(!view->window()->isVisible());
 }

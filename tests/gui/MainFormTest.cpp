@@ -115,6 +115,17 @@ private slots:
         QCOMPARE(weight()->text(), QString("0"));
     }
 
+    void openListShowsEightRows() {
+        QComboBox* list = diameters();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const int row = view->visualRect(view->model()->index(0, 0)).height();
+        QCOMPARE(view->viewport()->height() / row, 8);
+        QVERIFY(view->window()->geometry().top() >= list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+        list->hidePopup();
+    }
+
     void higherPickSelectsFirstItemsAgain() {
         pickByMouse(diameters(), "550");
         pickByMouse(thicknesses(), "9");

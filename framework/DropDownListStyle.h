@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Drop-down lists open below themselves and show at most their maxVisibleItems rows, scrolling the
+// rest, whatever the desktop's style would do with a long pick-only list.
+class DropDownListStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
