@@ -90,8 +90,7 @@ private slots:
 
     void cleanup() {
         window_.reset();
-        for (const auto& report : dialogs_->reports)
-            QFAIL(qPrintable("unexpected message box: " + report.text));
+        failOnUnexpectedReports(*dialogs_);
     }
 
     void workedExamples_data() { rows(); }

@@ -45,6 +45,12 @@ protected:
     }
 };
 
+// Fails the running test on every message box that it did not take out of the watch itself.
+inline void failOnUnexpectedReports(const DialogWatch& dialogs) {
+    for (const auto& report : dialogs.reports)
+        QFAIL(qPrintable("unexpected message box: " + report.text));
+}
+
 inline const QString kTitle = QStringLiteral("Трубный калькулятор \"Омрелит\"");
 
 // The program's start-up steps up to the message loop, then the window shown as the loop would.

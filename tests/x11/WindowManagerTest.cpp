@@ -41,8 +41,7 @@ private slots:
 
     void cleanup() {
         window_.reset();
-        for (const auto& report : dialogs_->reports)
-            QFAIL(qPrintable("unexpected message box: " + report.text));
+        failOnUnexpectedReports(*dialogs_);
     }
 
     void toggleSetsOuterHeights() {
