@@ -17,6 +17,14 @@ rm -rf "$build/corpus" "$build/crashes"
 cp -r "$source_dir/tests/fuzz/corpus" "$build/corpus"
 mkdir -p "$build/crashes"
 cd "$build"
+# Its progress lines go to a log; all of it is shown when the run fails, the final figures otherwise.
+status=0
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ./number_text_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$build/crashes/" corpus
+    -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$build/crashes/" corpus \
+    >"$build/fuzz.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+    cat "$build/fuzz.log"
+    exit "$status"
+fi
+grep -E '^(Done|stat::)|DONE' "$build/fuzz.log"
