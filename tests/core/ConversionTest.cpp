@@ -1,4 +1,5 @@
 #include "Conversion.h"
+#include "RequiredLocale.h"
 
 #include <QTest>
 
@@ -30,6 +31,8 @@ class ConversionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { adoptRequiredLocale(); }
+
     void converts_data();
     void converts();
     void overflowWritesNothing_data();

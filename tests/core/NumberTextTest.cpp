@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "RequiredLocale.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -66,6 +67,8 @@ class NumberTextTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { adoptRequiredLocale(); }
+
     void writes_data();
     void writes();
     void reads_data();

@@ -1,5 +1,5 @@
-#include "FakeControls.h"
 #include "SelectionCascade.h"
+#include "FakeControls.h"
 
 #include <QTest>
 

@@ -1,3 +1,4 @@
+#include "../core/RequiredLocale.h"
 #include "GuiTestSupport.h"
 
 #include <QPushButton>
@@ -83,6 +84,8 @@ class ConversionWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { adoptRequiredLocale(); }
+
     void init() {
         dialogs_ = std::make_unique<DialogWatch>();
         window_ = std::make_unique<CalculatorWindow>();
