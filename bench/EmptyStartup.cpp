@@ -2,7 +2,6 @@
 #include "FirstPaintProbe.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QWidget>
 
 int main(int, char** argv) {
@@ -14,12 +13,5 @@ int main(int, char** argv) {
     QWidget window;
     window.setWindowTitle(title);
     window.resize(409, 633);
-    reportAtFirstPaint(window);
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-    window.show();
-    return QApplication::exec();
+    return showCentredAndReport(window);
 }

@@ -1,7 +1,9 @@
 #include "FirstPaintProbe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -63,4 +65,15 @@ private:
 
 void reportAtFirstPaint(QWidget& window) {
     window.installEventFilter(new FirstPaintProbe(&window));
+}
+
+int showCentredAndReport(QWidget& window) {
+    reportAtFirstPaint(window);
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+    return QApplication::exec();
 }

@@ -6,3 +6,7 @@ class QWidget;
 // CLOCK_MONOTONIC time in nanoseconds and the peak resident memory (VmHWM) in kB, and ends the
 // process at once.
 void reportAtFirstPaint(QWidget& window);
+
+// Installs the probe, then shows the window centred on the desktop and runs the event loop, as the
+// calculator's application object does.
+int showCentredAndReport(QWidget& window);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 #include <vector>
@@ -173,12 +172,5 @@ int main(int, char** argv) {
     QWidget::setTabOrder(length, weight);
     QWidget::setTabOrder(weight, button);
 
-    reportAtFirstPaint(window);
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-    window.show();
-    return QApplication::exec();
+    return showCentredAndReport(window);
 }

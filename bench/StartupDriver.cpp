@@ -101,13 +101,13 @@ int main(int argc, char** argv) {
     const int runs = std::atoi(argv[2]);
     std::vector<Program> programs;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const std::size_t equals = spec.find('=');
+        const std::string argument = argv[i];
+        const std::size_t equals = argument.find('=');
         if (equals == std::string::npos || runs < 1) {
             std::fprintf(stderr, "bad argument: %s\n", argv[i]);
             return 2;
         }
-        programs.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}, {}});
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
     }
 
     // The first round only warms the page cache and the font caches; it is not counted.
