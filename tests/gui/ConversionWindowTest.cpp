@@ -19,17 +19,6 @@ class ConversionWindowTest : public QObject {
         pickByMouse(window_->list("ThicknessCB"), wall);
     }
 
-    // As a user does: enter the box with Tab (which selects its text) and type over it.
-    static void typeInto(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-        QCOMPARE(box->text(), text);
-    }
-
     enum class Trigger { ReturnInLength, EnterInWeight, Button };
 
     void run(Trigger trigger) {

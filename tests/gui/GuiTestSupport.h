@@ -88,6 +88,17 @@ inline QStringList itemsOf(const QComboBox* list) {
     return items;
 }
 
+// As a user does: enter the box with Tab (which selects its text) and type over it.
+inline void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    QCOMPARE(box->text(), text);
+}
+
 // A user's pick with the mouse: open the list and click the item.
 inline void pickByMouse(QComboBox* list, const QString& text) {
     const int index = list->findText(text, Qt::MatchExactly);

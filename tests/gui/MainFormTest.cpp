@@ -16,12 +16,6 @@ class MainFormTest : public QObject {
     QLineEdit* weight() const { return window_->box("WeightEdit"); }
     double mass() const { return window_->form->massPerMetre(); }
 
-    void typeInto(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-
 private slots:
     void init() {
         dialogs_ = std::make_unique<DialogWatch>();
