@@ -4,11 +4,8 @@
 #include <QPushButton>
 
 // The worked examples of the conversion, typed into the real window.
-class ConversionWindowTest : public QObject {
+class ConversionWindowTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<DialogWatch> dialogs_;
-    std::unique_ptr<CalculatorWindow> window_;
 
     QLineEdit* length() const { return window_->box("LengthEdit"); }
     QLineEdit* weight() const { return window_->box("WeightEdit"); }
@@ -75,15 +72,9 @@ class ConversionWindowTest : public QObject {
 private slots:
     void initTestCase() { adoptRequiredLocale(); }
 
-    void init() {
-        dialogs_ = std::make_unique<DialogWatch>();
-        window_ = std::make_unique<CalculatorWindow>();
-    }
+    void init() { openWindow(); }
 
-    void cleanup() {
-        window_.reset();
-        failOnUnexpectedReports(*dialogs_);
-    }
+    void cleanup() { closeWindow(); }
 
     void workedExamples_data() { rows(); }
     void workedExamples() {

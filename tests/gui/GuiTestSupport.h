@@ -81,6 +81,24 @@ struct CalculatorWindow {
     QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
 };
 
+// A fresh window for each test function, with every message box watched: a test fails on any
+// report that it did not take out of `dialogs_` itself.
+class WindowFixture {
+protected:
+    void openWindow() {
+        dialogs_ = std::make_unique<DialogWatch>();
+        window_ = std::make_unique<CalculatorWindow>();
+    }
+    void closeWindow() {
+        window_.reset();
+        failOnUnexpectedReports(*dialogs_);
+        dialogs_.reset();
+    }
+
+    std::unique_ptr<DialogWatch> dialogs_;
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
 inline QStringList itemsOf(const QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)

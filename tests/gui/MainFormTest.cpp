@@ -3,11 +3,8 @@
 #include <QPushButton>
 
 // The selection cascade through the real window, with the built-in catalogue.
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<DialogWatch> dialogs_;
-    std::unique_ptr<CalculatorWindow> window_;
 
     QComboBox* types() const { return window_->list("TypeCB"); }
     QComboBox* diameters() const { return window_->list("DiameterCB"); }
@@ -17,16 +14,9 @@ class MainFormTest : public QObject {
     double mass() const { return window_->form->massPerMetre(); }
 
 private slots:
-    void init() {
-        dialogs_ = std::make_unique<DialogWatch>();
-        window_ = std::make_unique<CalculatorWindow>();
-    }
+    void init() { openWindow(); }
 
-    void cleanup() {
-        window_.reset();
-        failOnUnexpectedReports(*dialogs_);
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void stateRightAfterStart() {
         QCOMPARE(window_->form->windowTitle(), kTitle);

@@ -147,11 +147,9 @@ bool closeTo(const QString& text, double value) {
 
 // Thousands of random user actions on the real window; after each one the cascade and the boxes
 // must be in a state the program can be in.
-class MonkeyTest : public QObject {
+class MonkeyTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<DialogWatch> dialogs_;
-    std::unique_ptr<CalculatorWindow> window_;
     std::mt19937_64 random_;
     std::uint64_t seed_ = kDefaultSeed;
     int action_ = 0;
@@ -618,16 +616,9 @@ class MonkeyTest : public QObject {
 private slots:
     void initTestCase() { defaultHandler = qInstallMessageHandler(quietOffscreen); }
 
-    void init() {
-        dialogs_ = std::make_unique<DialogWatch>();
-        window_ = std::make_unique<CalculatorWindow>();
-    }
+    void init() { openWindow(); }
 
-    void cleanup() {
-        window_.reset();
-        failOnUnexpectedReports(*dialogs_);
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void randomUserActionsKeepTheWindowConsistent() {
         seed_ = fromEnvironment("MONKEY_SEED", kDefaultSeed);

@@ -8,11 +8,8 @@
 #include <QScreen>
 
 // The window in a real X server with a window manager: outer heights, links, a screenshot.
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<DialogWatch> dialogs_;
-    std::unique_ptr<CalculatorWindow> window_;
 
     static void click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -33,16 +30,12 @@ class WindowManagerTest : public QObject {
 private slots:
     void init() {
         QFile::remove(qEnvironmentVariable("OPENER_LOG"));
-        dialogs_ = std::make_unique<DialogWatch>();
-        window_ = std::make_unique<CalculatorWindow>();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_->form));
         QVERIFY2(waitForFrame(), "the window manager drew no frame");
     }
 
-    void cleanup() {
-        window_.reset();
-        failOnUnexpectedReports(*dialogs_);
-    }
+    void cleanup() { closeWindow(); }
 
     void toggleSetsOuterHeights() {
         TMainForm* form = window_->form;
