@@ -60,7 +60,7 @@ QLineEdit* edit(QWidget& window, int y) {
     auto* box = new QLineEdit(&window);
     placed(box, 152, y, 169, 21);
     box->setText(QStringLiteral("0"));
-    box->setMaxLength(2147483647);
+    box->setMaxLength(32767);
     return box;
 }
 

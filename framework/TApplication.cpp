@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
@@ -20,6 +24,12 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+#ifdef __GLIBC__
+    // A paste far longer than a box holds passes through blocks of many megabytes. Once the first
+    // such block is freed, glibc raises its threshold for giving blocks straight back to the system
+    // and keeps later ones of that size in its heap; a fixed threshold returns each of them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // A host that made its own QApplication (a test, say) keeps it.
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);

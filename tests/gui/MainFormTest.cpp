@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 
+#include <QClipboard>
 #include <QPushButton>
 
 // The selection cascade through the real window, with the built-in catalogue.
@@ -117,6 +118,29 @@ private slots:
         QCOMPARE(diameters()->currentText(), QString("20"));
         QCOMPARE(thicknesses()->currentText(), QString("4"));
         QCOMPARE(mass(), 1.58);
+    }
+
+    // A paste of any length is cut at the box's limit; what is kept still reads as the number.
+    void longPasteIsCutAtTheLimit_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("length") << "LengthEdit"
+                                << "12.5" + QString(40000, u'0');
+        QTest::newRow("mass") << "WeightEdit"
+                              << "19.75" + QString(40000, u'0');
+    }
+    void longPasteIsCutAtTheLimit() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QLineEdit* edit = window_->box(qPrintable(box));
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), 32767);
+        QCOMPARE(edit->text(), pasted.left(32767));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(length()->text(), QString("12,50"));
+        QCOMPARE(weight()->text(), QString("19,75"));
     }
 
     void codeSettingASelectionRunsNoHandler() {

@@ -26,6 +26,8 @@ constexpr std::uint64_t kDefaultSeed = 101;
 constexpr int kDefaultActions = 5000;
 // Very long texts cost a relayout per key, so only a few of them are pasted.
 constexpr int kLongTexts = 6;
+// What a box holds at most; a longer paste is cut there.
+constexpr qsizetype kBoxLimit = 32767;
 
 // The offscreen platform warns on every popup that it cannot raise or grab; thousands of those
 // would bury the test's own output.
@@ -554,7 +556,8 @@ class MonkeyTest : public QObject, WindowFixture {
         const bool selected = box->hasSelectedText();
         const int from = selected ? box->selectionStart() : box->cursorPosition();
         const int replaced = selected ? box->selectionLength() : 0;
-        const QString expected = box->text().replace(from, replaced, text);
+        const qsizetype room = kBoxLimit - (box->text().size() - replaced);
+        const QString expected = box->text().replace(from, replaced, text.left(room));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         MONKEY_CHECK(box->text() == expected, elided(box->text()));
     }
