@@ -3,13 +3,10 @@
 #include <QDir>
 #include <QFontDatabase>
 
-#ifndef LAYOUT_FONT_DIR
-#define LAYOUT_FONT_DIR ""
-#endif
-
 void registerLayoutFonts() {
+#ifdef LAYOUT_FONT_DIR
     const QDir dir(QStringLiteral(LAYOUT_FONT_DIR));
-    if (dir.path().isEmpty() || !dir.exists())
+    if (!dir.exists())
         return;
     const QStringList families = QFontDatabase::families();
     const std::pair<const char*, const char*> faces[] = {
@@ -17,4 +14,5 @@ void registerLayoutFonts() {
     for (const auto& [family, file] : faces)
         if (!families.contains(QLatin1String(family)) && dir.exists(QLatin1String(file)))
             QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file)));
+#endif
 }

@@ -11,5 +11,6 @@ inline QFont pixelFont(const QString& family, int pixels) {
 }
 
 // Makes the faces that layouts name known to Qt where the system's font configuration has not
-// indexed them (Debian keeps free faces of these names in a folder of their own).
+// indexed them (Debian keeps free faces of these names in a folder of their own). Windows has the
+// faces itself, and this does nothing there.
 void registerLayoutFonts();

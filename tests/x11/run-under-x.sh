@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs one test program in a real X server with a window manager, both started here and ended
 # afterwards, with a stub desktop opener on PATH that records what it is handed.
+# Usage: run-under-x.sh PROGRAM ARTIFACT_DIR [ARGUMENT...]
 set -euo pipefail
 test_program=$1
 artifacts=$2
+shift 2
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 cleanup() {
@@ -36,4 +38,4 @@ export PATH="$work/bin:$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
-"$test_program"
+"$test_program" "$@"

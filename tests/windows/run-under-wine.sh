@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine, in the display and Wine prefix that
+# tools/run-windows-tests set up. The paths a test is given are handed on as Windows sees them,
+# on Wine's drive for the Linux root; Qt Test writes its report to a file, printed here.
+set -euo pipefail
+program=$1
+shift
+: "${WINEPREFIX:?run the Windows tests with tools/run-windows-tests}"
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+for variable in ARTIFACT_DIR OPENER_LOG; do
+    [ -n "${!variable:-}" ] && export "$variable=$(windows_path "${!variable}")"
+done
+report=$(mktemp --suffix=.txt)
+trap 'rm -f "$report"' EXIT
+status=0
+wine "$program" "$@" -o "$(windows_path "$report"),txt" || status=$?
+cat "$report"
+exit "$status"
