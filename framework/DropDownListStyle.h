@@ -1,9 +1,13 @@
 #pragma once
 
+#include "PointerAtRestFilter.h"
+
+#include <QComboBox>
 #include <QProxyStyle>
 
 // Drop-down lists open below themselves and show at most their maxVisibleItems rows, scrolling the
-// rest, whatever the desktop's style would do with a long pick-only list.
+// rest, whatever the desktop's style would do with a long pick-only list; an open list follows the
+// pointer only once it moves.
 class DropDownListStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -15,4 +19,11 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            PointerAtRestFilter::install(*list);
+    }
+    using QProxyStyle::polish;
 };

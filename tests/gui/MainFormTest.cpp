@@ -1,6 +1,8 @@
 #include "GuiTestSupport.h"
 
 #include <QClipboard>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPushButton>
 
 // The selection cascade through the real window, with the built-in catalogue.
@@ -108,6 +110,35 @@ private slots:
         QCOMPARE(view->viewport()->height() / row, 8);
         QVERIFY(view->window()->geometry().top() >= list->mapToGlobal(QPoint(0, list->height())).y() - 1);
         list->hidePopup();
+    }
+
+    // Windows announces the pointer to a window that opens under it with a mouse move where the
+    // pointer rests: a list opened so keeps its row, and follows the pointer once it moves.
+    void openListFollowsThePointerOnlyOnceItMoves() {
+        QComboBox* list = diameters();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QWidget* rows = view->viewport();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QPoint third = view->visualRect(view->model()->index(3, 0)).center();
+        const QPoint fifth = view->visualRect(view->model()->index(5, 0)).center();
+        const QPoint thirdOnScreen = rows->mapToGlobal(third);
+        list->hidePopup();
+        QCursor::setPos(thirdOnScreen);
+        list->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QCOMPARE(rows->mapToGlobal(third), thirdOnScreen);
+        const auto moveTo = [rows](QPoint place) {
+            QMouseEvent move(QEvent::MouseMove, place, rows->mapToGlobal(place), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(rows, &move);
+        };
+        moveTo(third);
+        QCOMPARE(view->currentIndex().row(), 0);
+        moveTo(fifth);
+        QCOMPARE(view->currentIndex().row(), 5);
+        list->hidePopup();
+        QCOMPARE(list->currentIndex(), 0);
     }
 
     void higherPickSelectsFirstItemsAgain() {
