@@ -1,5 +1,6 @@
 #include "DesktopShell.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +15,10 @@
 
 void shellOpen(const QWidget& owner, const std::string& text) {
 #ifdef Q_OS_WIN
-    ShellExecuteA(reinterpret_cast<HWND>(owner.winId()), nullptr, text.c_str(), nullptr, nullptr,
+    // The shell's single-byte entry takes its text in the system's ANSI code page, which is what
+    // Qt's local 8-bit encoding is on Windows; the program's own texts are UTF-8.
+    const QByteArray ansi = QString::fromStdString(text).toLocal8Bit();
+    ShellExecuteA(reinterpret_cast<HWND>(owner.winId()), nullptr, ansi.constData(), nullptr, nullptr,
                   SW_SHOWNORMAL);
 #else
     // The opener is started directly, with the text as its one argument: no shell in between.

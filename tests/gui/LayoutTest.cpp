@@ -169,9 +169,16 @@ private slots:
             const QWidget* second = window_->control(link);
             QCOMPARE(second->y(), first->y());
             QCOMPARE(second->x(), first->x() + first->width());
+            const auto* label = qobject_cast<const QLabel*>(first);
+            QCOMPARE(first->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
+#ifndef Q_OS_WIN
+        // Where the lead-in ends depends on how the face is measured: Linux's FreeType measures
+        // Debian's Tahoma as the layout's design does; Windows rounds each letter's advance to whole
+        // pixels, and the same face's "e-mail: " ends five pixels later there.
         if (withLayoutFonts())
             QCOMPARE(window_->control("Label24")->x(), 56);
+#endif
     }
 
     // No text is cut off and nothing overlaps, but the logo over the banner's right end.
