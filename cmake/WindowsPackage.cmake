@@ -31,8 +31,16 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
 set(CPACK_NSIS_DISPLAY_NAME "Трубный калькулятор $\\\"Омрелит$\\\"")
 set(CPACK_NSIS_PACKAGE_NAME "${CPACK_NSIS_DISPLAY_NAME}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# The installer is a 64-bit program like what it installs, so that it runs wherever the program does.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer is a 64-bit program like what it installs, so that it runs wherever the program
+# does. Its Start-menu folder would be named after the package, whose quotes a folder cannot hold.
+# The uninstaller also takes away the vendor's registry key, once nothing else is left in it.
+string(CONFIGURE [=[
+Target amd64-unicode
+!define MUI_STARTMENUPAGE_DEFAULTFOLDER "Трубный калькулятор"
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@"
+FunctionEnd
+]=] CPACK_NSIS_DEFINES @ONLY)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_STRIP_COMMAND ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripPackage.cmake)

@@ -6,4 +6,4 @@ test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils openbox desktop
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     binutils-mingw-w64-x86-64 nasm ninja-build qt6-base-dev-tools dpkg-dev xz-utils nsis)
 # Running the Windows build's tests (tools/run-windows-tests).
-windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus)
+windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
