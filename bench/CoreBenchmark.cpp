@@ -65,7 +65,7 @@ void Calculate(benchmark::State& state) {
     BoxStub length, weight;
     for (auto _ : state) {
         length.value = "12.5";
-        calculate(length, weight, 1.58);
+        conversion::calculate(length, weight, 1.58);
         benchmark::DoNotOptimize(weight.value);
     }
 }

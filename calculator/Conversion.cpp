@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace conversion {
+
 void calculate(TextBox& length, TextBox& weight, double massPerMetre) {
     std::string lengthText = length.text();
     std::string weightText = weight.text();
@@ -30,3 +32,5 @@ void calculate(TextBox& length, TextBox& weight, double massPerMetre) {
     length.setText(numbertext::write(metres));
     weight.setText(numbertext::write(kilograms));
 }
+
+} // namespace conversion

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace conversion {
+
 // Raised when a product or quotient is too large for a double.
 class FloatingPointOverflow : public std::overflow_error {
 public:
@@ -13,3 +15,5 @@ public:
 // Converts a length in metres to a mass in kilograms or back and writes both boxes in the program's
 // number format. A non-zero length always wins. Throws FloatingPointOverflow before writing anything.
 void calculate(TextBox& length, TextBox& weight, double massPerMetre);
+
+} // namespace conversion

@@ -121,7 +121,7 @@ void TMainForm::EditKeyPress(QObject*, char16_t& Key) {
 }
 
 void TMainForm::Calculate() {
-    calculate(FControls->length, FControls->weight, FMassPerMetre);
+    conversion::calculate(FControls->length, FControls->weight, FMassPerMetre);
 }
 
 void TMainForm::Label24Click(QObject*) {

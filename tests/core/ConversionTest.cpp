@@ -85,7 +85,7 @@ void ConversionTest::converts() {
     std::vector<std::string> writes;
     LoggingTextBox length("length", lengthTyped.toStdString(), writes);
     LoggingTextBox weight("weight", massTyped.toStdString(), writes);
-    calculate(length, weight, massPerMetre);
+    conversion::calculate(length, weight, massPerMetre);
 
     const std::vector<std::string> expected{"length: " + lengthAfter.toStdString(),
                                             "weight: " + massAfter.toStdString()};
@@ -115,8 +115,8 @@ void ConversionTest::overflowWritesNothing() {
     LoggingTextBox weight("weight", massTyped.toStdString(), writes);
     QString message;
     try {
-        calculate(length, weight, massPerMetre);
-    } catch (const FloatingPointOverflow& error) {
+        conversion::calculate(length, weight, massPerMetre);
+    } catch (const conversion::FloatingPointOverflow& error) {
         message = QString::fromUtf8(error.what());
     }
     QCOMPARE(message, QString("Floating point overflow"));
