@@ -13,7 +13,7 @@
 namespace {
 
 // Far beyond any picture of the window, and small enough that the decoded image can be allocated.
-constexpr unsigned long long MaxPixels = 1ULL << 26;
+constexpr unsigned long long kMaxPixels = 1ULL << 26;
 
 // libjpeg ends a fatal fault by calling error_exit, which must not return. A C++ exception must not pass
 // through libjpeg's C frames, so error_exit jumps back to the step below that started the work; only
@@ -86,9 +86,9 @@ bool readRows(Decoder* decoder, QImage* image) {
 
 } // namespace
 
-JpegPicture::JpegPicture(QByteArray bytes) : m_bytes(std::move(bytes)) {
+JpegPicture::JpegPicture(QByteArray bytes) : bytes_(std::move(bytes)) {
     Decoder decoder;
-    if (!readHeader(&decoder, &m_bytes)) {
+    if (!readHeader(&decoder, &bytes_)) {
         throw std::runtime_error(std::string("JPEG header: ") +
                                  (decoder.message[0] != '\0' ? decoder.message : "no image"));
     }
@@ -99,24 +99,24 @@ JpegPicture::JpegPicture(QByteArray bytes) : m_bytes(std::move(bytes)) {
     if (!colour && !grey) {
         throw std::runtime_error("JPEG header: colour layout that cannot be shown as RGB");
     }
-    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels) {
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
         throw std::runtime_error("JPEG header: picture too large");
     }
-    m_size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    size_ = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
 }
 
 const QImage& JpegPicture::image() const {
-    if (m_image.isNull()) {
-        QImage decoded(m_size, QImage::Format_RGB888);
+    if (image_.isNull()) {
+        QImage decoded(size_, QImage::Format_RGB888);
         if (decoded.isNull()) {
-            return m_image;
+            return image_;
         }
         decoded.fill(QColor(128, 128, 128));
         Decoder decoder;
-        if (readHeader(&decoder, &m_bytes)) {
+        if (readHeader(&decoder, &bytes_)) {
             readRows(&decoder, &decoded);
         }
-        m_image = std::move(decoded);
+        image_ = std::move(decoded);
     }
-    return m_image;
+    return image_;
 }

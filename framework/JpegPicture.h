@@ -11,14 +11,14 @@ public:
     // Throws std::runtime_error when the bytes hold no JPEG header that libjpeg can decode into RGB.
     explicit JpegPicture(QByteArray bytes);
 
-    QSize size() const { return m_size; }
+    QSize size() const { return size_; }
 
     // Decodes on the first call (QImage::Format_RGB888), then keeps the result. Never throws: after a fault
     // in the scan data the image keeps size(), with the rows decoded before the fault and mid grey below.
     const QImage& image() const;
 
 private:
-    QByteArray m_bytes;
-    QSize m_size;
-    mutable QImage m_image;
+    QByteArray bytes_;
+    QSize size_;
+    mutable QImage image_;
 };

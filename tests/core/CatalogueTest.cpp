@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int Thick = 0;
-constexpr int Boiler = 1;
-const char* const TypeNames[] = {"Трубы толстостенные", "Трубы котельные"};
+constexpr int kThick = 0;
+constexpr int kBoiler = 1;
+const char* const kTypeNames[] = {"Трубы толстостенные", "Трубы котельные"};
 
 // ---------------------------------------------------------------------------------------------------------
 // Transcribed from the tables
@@ -40,155 +40,155 @@ struct Listed {
     double factor = 0;
 };
 
-const Listed ListedValues[] = {
-    // Thick-walled pipes, values of three whole diameters.
-    {Thick, "20", "4", 1.58, "table"},
-    {Thick, "20", "3.5", 1.42, "table"},
-    {Thick, "20", "3.2", 1.33, "table"},
-    {Thick, "20", "3", 1.26, "table"},
-    {Thick, "20", "2.8", 1.19, "table"},
-    {Thick, "20", "2.6", 1.12, "table"},
-    {Thick, "20", "2.5", 1.08, "table"},
-    {Thick, "57", "13", 14.11, "table"},
-    {Thick, "57", "12", 13.32, "table"},
-    {Thick, "57", "11", 12.48, "table"},
-    {Thick, "57", "10", 11.59, "table"},
-    {Thick, "57", "9.5", 11.13, "table"},
-    {Thick, "57", "9", 10.65, "table"},
-    {Thick, "57", "8.5", 10.17, "table"},
-    {Thick, "57", "8", 9.67, "table"},
-    {Thick, "57", "7.5", 9.16, "table"},
-    {Thick, "57", "7", 8.63, "table"},
-    {Thick, "57", "6.5", 8.1, "table"},
-    {Thick, "57", "6", 7.55, "table"},
-    {Thick, "57", "5.5", 6.99, "table"},
-    {Thick, "57", "5", 6.41, "table"},
-    {Thick, "57", "4.5", 5.83, "table"},
-    {Thick, "57", "4", 5.23, "table"},
-    {Thick, "57", "3.5", 4.62, "table"},
-    {Thick, "57", "3.2", 4.25, "table"},
-    {Thick, "57", "3", 4.0, "table"},
-    {Thick, "550", "75", 878.57, "table"},
-    {Thick, "550", "70", 828.63, "table"},
-    {Thick, "550", "65", 777.45, "table"},
-    {Thick, "550", "63", 756.64, "table"},
-    {Thick, "550", "60", 725.05, "table"},
-    {Thick, "550", "56", 682.24, "table"},
-    {Thick, "550", "50", 616.54, "table"},
-    {Thick, "550", "48", 594.24, "table"},
-    {Thick, "550", "45", 560.43, "table"},
-    {Thick, "550", "42", 526.18, "table"},
-    {Thick, "550", "40", 503.09, "table"},
-    {Thick, "550", "38", 479.81, "table"},
-    {Thick, "550", "36", 456.34, "table"},
-    {Thick, "550", "35", 444.52, "table"},
-    {Thick, "550", "34", 432.66, "table"},
-    {Thick, "550", "32", 408.79, "table"},
-    {Thick, "550", "30", 384.72, "table"},
-    {Thick, "550", "28", 360.45, "table"},
-    {Thick, "550", "26", 335.99, "table"},
-    {Thick, "550", "25", 323.68, "table"},
-    {Thick, "550", "15", 197.91, "table"},
-    {Thick, "550", "14", 185.06, "table"},
-    {Thick, "550", "13", 172.16, "table"},
-    {Thick, "550", "12", 159.22, "table"},
-    {Thick, "550", "11", 146.22, "table"},
-    {Thick, "550", "10", 133.17, "table"},
-    {Thick, "550", "9.5", 126.63, "table"},
-    {Thick, "550", "9", 120.08, "table"},
-    // Thick-walled pipes, the four values that depart from the theoretical mass by more than 1 %.
-    {Thick, "21.3", "2.8", 1.22, "departure", 1.28},
-    {Thick, "26.9", "8", 3.83, "departure", 3.73},
-    {Thick, "152", "22", 71.53, "departure", 70.53},
-    {Thick, "508", "50", 677.66, "departure", 564.75},
-    // Thick-walled pipes, running text: "50" (677.66) heavier than the thicker wall "56" (624.19).
-    {Thick, "508", "56", 624.19, "text"},
-    {Thick, "508", "50", 677.66, "text"},
+const Listed kListedValues[] = {
+    // kThick-walled pipes, values of three whole diameters.
+    {kThick, "20", "4", 1.58, "table"},
+    {kThick, "20", "3.5", 1.42, "table"},
+    {kThick, "20", "3.2", 1.33, "table"},
+    {kThick, "20", "3", 1.26, "table"},
+    {kThick, "20", "2.8", 1.19, "table"},
+    {kThick, "20", "2.6", 1.12, "table"},
+    {kThick, "20", "2.5", 1.08, "table"},
+    {kThick, "57", "13", 14.11, "table"},
+    {kThick, "57", "12", 13.32, "table"},
+    {kThick, "57", "11", 12.48, "table"},
+    {kThick, "57", "10", 11.59, "table"},
+    {kThick, "57", "9.5", 11.13, "table"},
+    {kThick, "57", "9", 10.65, "table"},
+    {kThick, "57", "8.5", 10.17, "table"},
+    {kThick, "57", "8", 9.67, "table"},
+    {kThick, "57", "7.5", 9.16, "table"},
+    {kThick, "57", "7", 8.63, "table"},
+    {kThick, "57", "6.5", 8.1, "table"},
+    {kThick, "57", "6", 7.55, "table"},
+    {kThick, "57", "5.5", 6.99, "table"},
+    {kThick, "57", "5", 6.41, "table"},
+    {kThick, "57", "4.5", 5.83, "table"},
+    {kThick, "57", "4", 5.23, "table"},
+    {kThick, "57", "3.5", 4.62, "table"},
+    {kThick, "57", "3.2", 4.25, "table"},
+    {kThick, "57", "3", 4.0, "table"},
+    {kThick, "550", "75", 878.57, "table"},
+    {kThick, "550", "70", 828.63, "table"},
+    {kThick, "550", "65", 777.45, "table"},
+    {kThick, "550", "63", 756.64, "table"},
+    {kThick, "550", "60", 725.05, "table"},
+    {kThick, "550", "56", 682.24, "table"},
+    {kThick, "550", "50", 616.54, "table"},
+    {kThick, "550", "48", 594.24, "table"},
+    {kThick, "550", "45", 560.43, "table"},
+    {kThick, "550", "42", 526.18, "table"},
+    {kThick, "550", "40", 503.09, "table"},
+    {kThick, "550", "38", 479.81, "table"},
+    {kThick, "550", "36", 456.34, "table"},
+    {kThick, "550", "35", 444.52, "table"},
+    {kThick, "550", "34", 432.66, "table"},
+    {kThick, "550", "32", 408.79, "table"},
+    {kThick, "550", "30", 384.72, "table"},
+    {kThick, "550", "28", 360.45, "table"},
+    {kThick, "550", "26", 335.99, "table"},
+    {kThick, "550", "25", 323.68, "table"},
+    {kThick, "550", "15", 197.91, "table"},
+    {kThick, "550", "14", 185.06, "table"},
+    {kThick, "550", "13", 172.16, "table"},
+    {kThick, "550", "12", 159.22, "table"},
+    {kThick, "550", "11", 146.22, "table"},
+    {kThick, "550", "10", 133.17, "table"},
+    {kThick, "550", "9.5", 126.63, "table"},
+    {kThick, "550", "9", 120.08, "table"},
+    // kThick-walled pipes, the four values that depart from the theoretical mass by more than 1 %.
+    {kThick, "21.3", "2.8", 1.22, "departure", 1.28},
+    {kThick, "26.9", "8", 3.83, "departure", 3.73},
+    {kThick, "152", "22", 71.53, "departure", 70.53},
+    {kThick, "508", "50", 677.66, "departure", 564.75},
+    // kThick-walled pipes, running text: "50" (677.66) heavier than the thicker wall "56" (624.19).
+    {kThick, "508", "56", 624.19, "text"},
+    {kThick, "508", "50", 677.66, "text"},
 
-    // Boiler pipes, the ten values below 1 kg.
-    {Boiler, "10", "2.5", 0.462, "below 1 kg"},
-    {Boiler, "10", "2", 0.395, "below 1 kg"},
-    {Boiler, "12", "3", 0.666, "below 1 kg"},
-    {Boiler, "12", "2.5", 0.586, "below 1 kg"},
-    {Boiler, "12", "2", 0.493, "below 1 kg"},
-    {Boiler, "16", "3", 0.962, "below 1 kg"},
-    {Boiler, "16", "2.5", 0.832, "below 1 kg"},
-    {Boiler, "16", "2", 0.690, "below 1 kg"},
-    {Boiler, "20", "2", 0.888, "below 1 kg"},
-    {Boiler, "22", "2", 0.986, "below 1 kg"},
-    // Boiler pipes, values of four whole diameters.
-    {Boiler, "10", "2.5", 0.462, "table"},
-    {Boiler, "10", "2", 0.395, "table"},
-    {Boiler, "57", "12", 13.56, "table"},
-    {Boiler, "57", "11", 12.71, "table"},
-    {Boiler, "57", "10", 11.82, "table"},
-    {Boiler, "57", "9", 10.87, "table"},
-    {Boiler, "57", "8", 9.87, "table"},
-    {Boiler, "57", "7.5", 9.35, "table"},
-    {Boiler, "57", "7", 8.82, "table"},
-    {Boiler, "57", "6.5", 8.27, "table"},
-    {Boiler, "57", "6", 7.71, "table"},
-    {Boiler, "57", "5.5", 7.14, "table"},
-    {Boiler, "57", "5", 6.56, "table"},
-    {Boiler, "57", "4.5", 5.96, "table"},
-    {Boiler, "57", "4", 5.35, "table"},
-    {Boiler, "57", "3.5", 4.73, "table"},
-    {Boiler, "426", "90", 777.76, "table"},
-    {Boiler, "426", "80", 713.51, "table"},
-    {Boiler, "426", "60", 574.99, "table"},
-    {Boiler, "426", "56", 543.04, "table"},
-    {Boiler, "426", "50", 498.41, "table"},
-    {Boiler, "426", "48", 476.41, "table"},
-    {Boiler, "426", "45", 450.48, "table"},
-    {Boiler, "426", "42", 424.04, "table"},
-    {Boiler, "426", "40", 406.12, "table"},
-    {Boiler, "426", "38", 387.98, "table"},
-    {Boiler, "426", "36", 369.62, "table"},
-    {Boiler, "426", "34", 351.0, "table"},
-    {Boiler, "426", "32", 332.2, "table"},
-    {Boiler, "426", "30", 313.14, "table"},
-    {Boiler, "426", "28", 293.86, "table"},
-    {Boiler, "426", "26", 274.35, "table"},
-    {Boiler, "426", "25", 264.52, "table"},
-    {Boiler, "426", "24", 254.62, "table"},
-    {Boiler, "426", "22", 234.65, "table"},
-    {Boiler, "426", "20", 214.46, "table"},
-    {Boiler, "426", "19", 206.53, "table"},
-    {Boiler, "426", "18", 196.19, "table"},
-    {Boiler, "426", "17", 185.78, "table"},
-    {Boiler, "426", "16", 175.82, "table"},
-    {Boiler, "426", "15", 164.8, "table"},
-    {Boiler, "426", "14", 154.22, "table"},
-    {Boiler, "426", "13", 132.4, "table"},
-    {Boiler, "426", "12", 122.51, "table"},
-    {Boiler, "426", "11", 112.57, "table"},
-    {Boiler, "426", "10", 102.59, "table"},
-    {Boiler, "426", "9", 92.55, "table"},
-    {Boiler, "530", "65", 783.44, "table"},
-    {Boiler, "530", "40", 510.92, "table"},
-    {Boiler, "530", "28", 367.0, "table"},
-    // Boiler pipes, the fourteen values that lie more than 0.3 % from m.
-    {Boiler, "76", "6", 10.29, "departure", 10.59, 1.025},
-    {Boiler, "108", "16", 39.05, "departure", 37.05, 1.025},
-    {Boiler, "133", "16", 46.12, "departure", 49.12, 1.075},
-    {Boiler, "140", "7.5", 25.0, "departure", 26.23, 1.075},
-    {Boiler, "152", "22", 75.85, "departure", 74.85, 1.075},
-    {Boiler, "168", "10", 41.96, "departure", 41.69, 1.075},
-    {Boiler, "245", "40", 215.26, "departure", 214.2, 1.075},
-    {Boiler, "273", "9", 64.36, "departure", 62.83, 1.075},
-    {Boiler, "299", "42", 289.64, "departure", 282.64, 1.075},
-    {Boiler, "351", "50", 395.99, "departure", 394.0, 1.075},
-    {Boiler, "377", "38", 388.62, "departure", 338.62, 1.075},
-    {Boiler, "377", "17", 168.45, "departure", 163.45, 1.0875},
-    {Boiler, "426", "50", 498.41, "departure", 493.41, 1.075},
-    {Boiler, "465", "34", 366.17, "departure", 386.17, 1.075},
-    // Boiler pipes, running text: the three places where a thinner wall is heavier.
-    {Boiler, "108", "17", 38.92, "text"},
-    {Boiler, "108", "16", 39.05, "text"},
-    {Boiler, "133", "16", 46.12, "text"},
-    {Boiler, "133", "15", 46.47, "text"},
-    {Boiler, "377", "40", 354.17, "text"},
-    {Boiler, "377", "38", 388.62, "text"},
+    // kBoiler pipes, the ten values below 1 kg.
+    {kBoiler, "10", "2.5", 0.462, "below 1 kg"},
+    {kBoiler, "10", "2", 0.395, "below 1 kg"},
+    {kBoiler, "12", "3", 0.666, "below 1 kg"},
+    {kBoiler, "12", "2.5", 0.586, "below 1 kg"},
+    {kBoiler, "12", "2", 0.493, "below 1 kg"},
+    {kBoiler, "16", "3", 0.962, "below 1 kg"},
+    {kBoiler, "16", "2.5", 0.832, "below 1 kg"},
+    {kBoiler, "16", "2", 0.690, "below 1 kg"},
+    {kBoiler, "20", "2", 0.888, "below 1 kg"},
+    {kBoiler, "22", "2", 0.986, "below 1 kg"},
+    // kBoiler pipes, values of four whole diameters.
+    {kBoiler, "10", "2.5", 0.462, "table"},
+    {kBoiler, "10", "2", 0.395, "table"},
+    {kBoiler, "57", "12", 13.56, "table"},
+    {kBoiler, "57", "11", 12.71, "table"},
+    {kBoiler, "57", "10", 11.82, "table"},
+    {kBoiler, "57", "9", 10.87, "table"},
+    {kBoiler, "57", "8", 9.87, "table"},
+    {kBoiler, "57", "7.5", 9.35, "table"},
+    {kBoiler, "57", "7", 8.82, "table"},
+    {kBoiler, "57", "6.5", 8.27, "table"},
+    {kBoiler, "57", "6", 7.71, "table"},
+    {kBoiler, "57", "5.5", 7.14, "table"},
+    {kBoiler, "57", "5", 6.56, "table"},
+    {kBoiler, "57", "4.5", 5.96, "table"},
+    {kBoiler, "57", "4", 5.35, "table"},
+    {kBoiler, "57", "3.5", 4.73, "table"},
+    {kBoiler, "426", "90", 777.76, "table"},
+    {kBoiler, "426", "80", 713.51, "table"},
+    {kBoiler, "426", "60", 574.99, "table"},
+    {kBoiler, "426", "56", 543.04, "table"},
+    {kBoiler, "426", "50", 498.41, "table"},
+    {kBoiler, "426", "48", 476.41, "table"},
+    {kBoiler, "426", "45", 450.48, "table"},
+    {kBoiler, "426", "42", 424.04, "table"},
+    {kBoiler, "426", "40", 406.12, "table"},
+    {kBoiler, "426", "38", 387.98, "table"},
+    {kBoiler, "426", "36", 369.62, "table"},
+    {kBoiler, "426", "34", 351.0, "table"},
+    {kBoiler, "426", "32", 332.2, "table"},
+    {kBoiler, "426", "30", 313.14, "table"},
+    {kBoiler, "426", "28", 293.86, "table"},
+    {kBoiler, "426", "26", 274.35, "table"},
+    {kBoiler, "426", "25", 264.52, "table"},
+    {kBoiler, "426", "24", 254.62, "table"},
+    {kBoiler, "426", "22", 234.65, "table"},
+    {kBoiler, "426", "20", 214.46, "table"},
+    {kBoiler, "426", "19", 206.53, "table"},
+    {kBoiler, "426", "18", 196.19, "table"},
+    {kBoiler, "426", "17", 185.78, "table"},
+    {kBoiler, "426", "16", 175.82, "table"},
+    {kBoiler, "426", "15", 164.8, "table"},
+    {kBoiler, "426", "14", 154.22, "table"},
+    {kBoiler, "426", "13", 132.4, "table"},
+    {kBoiler, "426", "12", 122.51, "table"},
+    {kBoiler, "426", "11", 112.57, "table"},
+    {kBoiler, "426", "10", 102.59, "table"},
+    {kBoiler, "426", "9", 92.55, "table"},
+    {kBoiler, "530", "65", 783.44, "table"},
+    {kBoiler, "530", "40", 510.92, "table"},
+    {kBoiler, "530", "28", 367.0, "table"},
+    // kBoiler pipes, the fourteen values that lie more than 0.3 % from m.
+    {kBoiler, "76", "6", 10.29, "departure", 10.59, 1.025},
+    {kBoiler, "108", "16", 39.05, "departure", 37.05, 1.025},
+    {kBoiler, "133", "16", 46.12, "departure", 49.12, 1.075},
+    {kBoiler, "140", "7.5", 25.0, "departure", 26.23, 1.075},
+    {kBoiler, "152", "22", 75.85, "departure", 74.85, 1.075},
+    {kBoiler, "168", "10", 41.96, "departure", 41.69, 1.075},
+    {kBoiler, "245", "40", 215.26, "departure", 214.2, 1.075},
+    {kBoiler, "273", "9", 64.36, "departure", 62.83, 1.075},
+    {kBoiler, "299", "42", 289.64, "departure", 282.64, 1.075},
+    {kBoiler, "351", "50", 395.99, "departure", 394.0, 1.075},
+    {kBoiler, "377", "38", 388.62, "departure", 338.62, 1.075},
+    {kBoiler, "377", "17", 168.45, "departure", 163.45, 1.0875},
+    {kBoiler, "426", "50", 498.41, "departure", 493.41, 1.075},
+    {kBoiler, "465", "34", 366.17, "departure", 386.17, 1.075},
+    // kBoiler pipes, running text: the three places where a thinner wall is heavier.
+    {kBoiler, "108", "17", 38.92, "text"},
+    {kBoiler, "108", "16", 39.05, "text"},
+    {kBoiler, "133", "16", 46.12, "text"},
+    {kBoiler, "133", "15", 46.47, "text"},
+    {kBoiler, "377", "40", 354.17, "text"},
+    {kBoiler, "377", "38", 388.62, "text"},
 };
 
 // The diameters of each type in stored order, with the length of the wall list and its first and last wall.
@@ -200,52 +200,52 @@ struct DiameterFacts {
     const char* last;
 };
 
-const DiameterFacts Diameters[] = {
-    {Thick, "20", 7, "4", "2.5"},     {Thick, "21.3", 7, "4", "2.5"},   {Thick, "22", 7, "4", "2.5"},
-    {Thick, "25", 15, "8", "2.5"},    {Thick, "26.9", 15, "8", "2.5"},  {Thick, "28", 15, "8", "2.5"},
-    {Thick, "30", 15, "8", "2.5"},    {Thick, "31.8", 15, "8", "2.5"},  {Thick, "32", 15, "8", "2.5"},
-    {Thick, "33.7", 15, "8", "2.5"},  {Thick, "35", 15, "8", "2.5"},    {Thick, "38", 15, "8", "2.5"},
-    {Thick, "40", 15, "8", "2.5"},    {Thick, "42", 19, "10", "2.5"},   {Thick, "42.4", 19, "10", "2.5"},
-    {Thick, "44.5", 19, "10", "2.5"}, {Thick, "45", 19, "10", "2.5"},   {Thick, "48.3", 19, "10", "2.5"},
-    {Thick, "50", 19, "10", "2.5"},   {Thick, "51", 16, "10", "3"},     {Thick, "54", 17, "11", "3"},
-    {Thick, "57", 19, "13", "3"},     {Thick, "60", 20, "14", "3"},     {Thick, "60.3", 20, "14", "3"},
-    {Thick, "63.5", 20, "14", "3"},   {Thick, "68", 22, "16", "3"},     {Thick, "70", 22, "16", "3"},
-    {Thick, "73", 25, "19", "3"},     {Thick, "76", 25, "19", "3"},     {Thick, "82.5", 23, "19", "3.5"},
-    {Thick, "83", 23, "19", "3.5"},   {Thick, "89", 26, "24", "3.5"},   {Thick, "95", 26, "24", "3.5"},
-    {Thick, "102", 26, "24", "3.5"},  {Thick, "104", 25, "24", "4"},    {Thick, "108", 28, "28", "4"},
-    {Thick, "114", 28, "28", "4"},    {Thick, "121", 28, "28", "4"},    {Thick, "127", 29, "30", "4"},
-    {Thick, "133", 30, "32", "4"},    {Thick, "140", 32, "36", "4.5"},  {Thick, "146", 32, "36", "4.5"},
-    {Thick, "152", 32, "36", "4.5"},  {Thick, "159", 32, "36", "4.5"},  {Thick, "165", 31, "36", "5"},
-    {Thick, "168", 35, "45", "5"},    {Thick, "178", 35, "45", "5"},    {Thick, "180", 35, "45", "5"},
-    {Thick, "194", 35, "45", "5"},    {Thick, "203", 35, "50", "6"},    {Thick, "219", 35, "50", "6"},
-    {Thick, "245", 34, "50", "6.5"},  {Thick, "273", 34, "50", "6.5"},  {Thick, "299", 38, "75", "7.5"},
-    {Thick, "324", 38, "75", "7.5"},  {Thick, "325", 38, "75", "7.5"},  {Thick, "351", 37, "75", "8"},
-    {Thick, "356", 36, "75", "8"},    {Thick, "377", 35, "75", "9"},    {Thick, "402", 35, "75", "9"},
-    {Thick, "406", 35, "75", "9"},    {Thick, "426", 35, "75", "9"},    {Thick, "450", 35, "75", "9"},
-    {Thick, "457", 34, "75", "9"},    {Thick, "465", 31, "75", "9"},    {Thick, "480", 28, "75", "9"},
-    {Thick, "500", 28, "75", "9"},    {Thick, "508", 34, "75", "9"},    {Thick, "530", 28, "75", "9"},
-    {Thick, "550", 28, "75", "9"},
+const DiameterFacts kDiameters[] = {
+    {kThick, "20", 7, "4", "2.5"},     {kThick, "21.3", 7, "4", "2.5"},   {kThick, "22", 7, "4", "2.5"},
+    {kThick, "25", 15, "8", "2.5"},    {kThick, "26.9", 15, "8", "2.5"},  {kThick, "28", 15, "8", "2.5"},
+    {kThick, "30", 15, "8", "2.5"},    {kThick, "31.8", 15, "8", "2.5"},  {kThick, "32", 15, "8", "2.5"},
+    {kThick, "33.7", 15, "8", "2.5"},  {kThick, "35", 15, "8", "2.5"},    {kThick, "38", 15, "8", "2.5"},
+    {kThick, "40", 15, "8", "2.5"},    {kThick, "42", 19, "10", "2.5"},   {kThick, "42.4", 19, "10", "2.5"},
+    {kThick, "44.5", 19, "10", "2.5"}, {kThick, "45", 19, "10", "2.5"},   {kThick, "48.3", 19, "10", "2.5"},
+    {kThick, "50", 19, "10", "2.5"},   {kThick, "51", 16, "10", "3"},     {kThick, "54", 17, "11", "3"},
+    {kThick, "57", 19, "13", "3"},     {kThick, "60", 20, "14", "3"},     {kThick, "60.3", 20, "14", "3"},
+    {kThick, "63.5", 20, "14", "3"},   {kThick, "68", 22, "16", "3"},     {kThick, "70", 22, "16", "3"},
+    {kThick, "73", 25, "19", "3"},     {kThick, "76", 25, "19", "3"},     {kThick, "82.5", 23, "19", "3.5"},
+    {kThick, "83", 23, "19", "3.5"},   {kThick, "89", 26, "24", "3.5"},   {kThick, "95", 26, "24", "3.5"},
+    {kThick, "102", 26, "24", "3.5"},  {kThick, "104", 25, "24", "4"},    {kThick, "108", 28, "28", "4"},
+    {kThick, "114", 28, "28", "4"},    {kThick, "121", 28, "28", "4"},    {kThick, "127", 29, "30", "4"},
+    {kThick, "133", 30, "32", "4"},    {kThick, "140", 32, "36", "4.5"},  {kThick, "146", 32, "36", "4.5"},
+    {kThick, "152", 32, "36", "4.5"},  {kThick, "159", 32, "36", "4.5"},  {kThick, "165", 31, "36", "5"},
+    {kThick, "168", 35, "45", "5"},    {kThick, "178", 35, "45", "5"},    {kThick, "180", 35, "45", "5"},
+    {kThick, "194", 35, "45", "5"},    {kThick, "203", 35, "50", "6"},    {kThick, "219", 35, "50", "6"},
+    {kThick, "245", 34, "50", "6.5"},  {kThick, "273", 34, "50", "6.5"},  {kThick, "299", 38, "75", "7.5"},
+    {kThick, "324", 38, "75", "7.5"},  {kThick, "325", 38, "75", "7.5"},  {kThick, "351", 37, "75", "8"},
+    {kThick, "356", 36, "75", "8"},    {kThick, "377", 35, "75", "9"},    {kThick, "402", 35, "75", "9"},
+    {kThick, "406", 35, "75", "9"},    {kThick, "426", 35, "75", "9"},    {kThick, "450", 35, "75", "9"},
+    {kThick, "457", 34, "75", "9"},    {kThick, "465", 31, "75", "9"},    {kThick, "480", 28, "75", "9"},
+    {kThick, "500", 28, "75", "9"},    {kThick, "508", 34, "75", "9"},    {kThick, "530", 28, "75", "9"},
+    {kThick, "550", 28, "75", "9"},
 
-    {Boiler, "10", 2, "2.5", "2"},    {Boiler, "12", 3, "3", "2"},      {Boiler, "16", 5, "4", "2"},
-    {Boiler, "20", 7, "5", "2"},      {Boiler, "22", 7, "5", "2"},      {Boiler, "25", 9, "6", "2"},
-    {Boiler, "28", 13, "8", "2"},     {Boiler, "30", 13, "8", "2"},     {Boiler, "32", 13, "8", "2"},
-    {Boiler, "36", 13, "8", "2"},     {Boiler, "38", 14, "9", "2"},     {Boiler, "40", 15, "11", "2.5"},
-    {Boiler, "42", 16, "12", "2.5"},  {Boiler, "45", 15, "11", "2.5"},  {Boiler, "48", 15, "11", "2.5"},
-    {Boiler, "50", 15, "11", "2.5"},  {Boiler, "51", 16, "12", "2.5"},  {Boiler, "54", 16, "12", "2.5"},
-    {Boiler, "55", 16, "12", "2.5"},  {Boiler, "57", 14, "12", "3.5"},  {Boiler, "60", 14, "12", "3.5"},
-    {Boiler, "76", 20, "18", "3.5"},  {Boiler, "83", 22, "20", "3.5"},  {Boiler, "89", 22, "20", "3.5"},
-    {Boiler, "102", 16, "16", "4.5"}, {Boiler, "108", 20, "22", "4.5"}, {Boiler, "114", 21, "26", "6"},
-    {Boiler, "121", 23, "26", "5"},   {Boiler, "133", 25, "34", "6"},   {Boiler, "140", 26, "36", "6"},
-    {Boiler, "146", 26, "36", "6"},   {Boiler, "152", 26, "36", "6"},   {Boiler, "159", 26, "36", "6"},
-    {Boiler, "168", 25, "36", "6.5"}, {Boiler, "194", 22, "36", "8"},   {Boiler, "219", 22, "36", "8"},
-    {Boiler, "245", 27, "50", "9"},   {Boiler, "273", 30, "60", "8"},   {Boiler, "299", 30, "60", "8"},
-    {Boiler, "325", 30, "60", "8"},   {Boiler, "351", 30, "60", "8"},   {Boiler, "377", 30, "70", "9"},
-    {Boiler, "426", 31, "90", "9"},   {Boiler, "465", 20, "75", "16"},  {Boiler, "530", 3, "65", "28"},
+    {kBoiler, "10", 2, "2.5", "2"},    {kBoiler, "12", 3, "3", "2"},      {kBoiler, "16", 5, "4", "2"},
+    {kBoiler, "20", 7, "5", "2"},      {kBoiler, "22", 7, "5", "2"},      {kBoiler, "25", 9, "6", "2"},
+    {kBoiler, "28", 13, "8", "2"},     {kBoiler, "30", 13, "8", "2"},     {kBoiler, "32", 13, "8", "2"},
+    {kBoiler, "36", 13, "8", "2"},     {kBoiler, "38", 14, "9", "2"},     {kBoiler, "40", 15, "11", "2.5"},
+    {kBoiler, "42", 16, "12", "2.5"},  {kBoiler, "45", 15, "11", "2.5"},  {kBoiler, "48", 15, "11", "2.5"},
+    {kBoiler, "50", 15, "11", "2.5"},  {kBoiler, "51", 16, "12", "2.5"},  {kBoiler, "54", 16, "12", "2.5"},
+    {kBoiler, "55", 16, "12", "2.5"},  {kBoiler, "57", 14, "12", "3.5"},  {kBoiler, "60", 14, "12", "3.5"},
+    {kBoiler, "76", 20, "18", "3.5"},  {kBoiler, "83", 22, "20", "3.5"},  {kBoiler, "89", 22, "20", "3.5"},
+    {kBoiler, "102", 16, "16", "4.5"}, {kBoiler, "108", 20, "22", "4.5"}, {kBoiler, "114", 21, "26", "6"},
+    {kBoiler, "121", 23, "26", "5"},   {kBoiler, "133", 25, "34", "6"},   {kBoiler, "140", 26, "36", "6"},
+    {kBoiler, "146", 26, "36", "6"},   {kBoiler, "152", 26, "36", "6"},   {kBoiler, "159", 26, "36", "6"},
+    {kBoiler, "168", 25, "36", "6.5"}, {kBoiler, "194", 22, "36", "8"},   {kBoiler, "219", 22, "36", "8"},
+    {kBoiler, "245", 27, "50", "9"},   {kBoiler, "273", 30, "60", "8"},   {kBoiler, "299", 30, "60", "8"},
+    {kBoiler, "325", 30, "60", "8"},   {kBoiler, "351", 30, "60", "8"},   {kBoiler, "377", 30, "70", "9"},
+    {kBoiler, "426", 31, "90", "9"},   {kBoiler, "465", 20, "75", "16"},  {kBoiler, "530", 3, "65", "28"},
 };
 
 // Each type's series of wall thicknesses; every wall list is the run of the series from its first to its
 // last wall, less the walls that the tables says it skips.
-const char* const Series[] = {
+const char* const kSeries[] = {
     "75 70 65 63 60 56 50 48 45 42 40 38 36 35 34 32 30 28 26 25 24 22 20 19 18 17 16 15 14 13 12 11 10 9.5 "
     "9 "
     "8.5 8 7.5 7 6.5 6 5.5 5 4.5 4 3.5 3.2 3 2.8 2.6 2.5",
@@ -260,34 +260,34 @@ struct Skip {
     const char* walls;
 };
 
-const Skip Skips[] = {
-    {Thick, "356", "8.5"},
-    {Thick, "457", "19"},
-    {Thick, "508", "19"},
-    {Thick, "465", "19 18 17 16"},
-    {Thick, "480", "24 22 20 19 18 17 16"},
-    {Thick, "500", "24 22 20 19 18 17 16"},
-    {Thick, "530", "24 22 20 19 18 17 16"},
-    {Thick, "550", "24 22 20 19 18 17 16"},
+const Skip kSkips[] = {
+    {kThick, "356", "8.5"},
+    {kThick, "457", "19"},
+    {kThick, "508", "19"},
+    {kThick, "465", "19 18 17 16"},
+    {kThick, "480", "24 22 20 19 18 17 16"},
+    {kThick, "500", "24 22 20 19 18 17 16"},
+    {kThick, "530", "24 22 20 19 18 17 16"},
+    {kThick, "550", "24 22 20 19 18 17 16"},
     // "27" occurs only under "465": the lists from "133" to "426" pass from "28" straight to "26".
-    {Boiler, "133", "27"},
-    {Boiler, "140", "27"},
-    {Boiler, "146", "27"},
-    {Boiler, "152", "27"},
-    {Boiler, "159", "27"},
-    {Boiler, "168", "27"},
-    {Boiler, "194", "27"},
-    {Boiler, "219", "27"},
-    {Boiler, "245", "27"},
-    {Boiler, "273", "27"},
-    {Boiler, "299", "27"},
-    {Boiler, "325", "27"},
-    {Boiler, "351", "27"},
-    {Boiler, "377", "27 65"},
-    {Boiler, "426", "27 75 70 65"},
-    {Boiler, "108", "19"},
-    {Boiler, "465", "70 60 50 48 45 42"},
-    {Boiler, "530", "60 56 50 48 45 42 38 36 34 32 30"},
+    {kBoiler, "133", "27"},
+    {kBoiler, "140", "27"},
+    {kBoiler, "146", "27"},
+    {kBoiler, "152", "27"},
+    {kBoiler, "159", "27"},
+    {kBoiler, "168", "27"},
+    {kBoiler, "194", "27"},
+    {kBoiler, "219", "27"},
+    {kBoiler, "245", "27"},
+    {kBoiler, "273", "27"},
+    {kBoiler, "299", "27"},
+    {kBoiler, "325", "27"},
+    {kBoiler, "351", "27"},
+    {kBoiler, "377", "27 65"},
+    {kBoiler, "426", "27 75 70 65"},
+    {kBoiler, "108", "19"},
+    {kBoiler, "465", "70 60 50 48 45 42"},
+    {kBoiler, "530", "60 56 50 48 45 42 38 36 34 32 30"},
 };
 
 // The boiler factor table: diameters dFrom to dTo (mm), walls from thickest to thinnest (tenths of a mm; 1000
@@ -298,7 +298,7 @@ struct Factor {
     int f;
 };
 
-const Factor BoilerFactors[] = {
+const Factor kBoilerFactors[] = {
     {10, 55, 1000, 0, 10000},    // 10 to 55, all: 1
     {57, 108, 1000, 0, 10250},   // 57 to 108, all: 1.025
     {114, 245, 1000, 0, 10750},  // 114 to 245, all: 1.075
@@ -407,7 +407,7 @@ std::optional<double> thickRule(std::int64_t d10, std::int64_t s10) {
 // exactly one row of the factor table covers the size.
 std::optional<std::int64_t> boilerFactor(std::int64_t d, std::int64_t s10) {
     std::optional<std::int64_t> found;
-    for (const auto& row : BoilerFactors) {
+    for (const auto& row : kBoilerFactors) {
         if (d >= row.dFrom && d <= row.dTo && s10 <= row.thickest && s10 >= row.thinnest) {
             if (found)
                 return std::nullopt;
@@ -440,7 +440,7 @@ std::optional<double> ruleFor(int type, const std::string& diameter, const std::
     const std::int64_t s10 = tenthsOf(wall);
     if (d10 <= 0 || s10 <= 0)
         return std::nullopt;
-    if (type == Thick)
+    if (type == kThick)
         return thickRule(d10, s10);
     if (d10 % 10 != 0)
         return std::nullopt;
@@ -452,7 +452,7 @@ std::optional<double> ruleFor(int type, const std::string& diameter, const std::
 
 std::set<Key> listedKeys() {
     std::set<Key> keys;
-    for (const auto& row : ListedValues)
+    for (const auto& row : kListedValues)
         keys.emplace(row.type, row.diameter, row.wall);
     return keys;
 }
@@ -508,7 +508,7 @@ private slots:
         for (std::size_t t = 0; t < root->Items.size(); ++t) {
             const auto& type = root->Items[t];
             const int ti = static_cast<int>(t);
-            if (type->Name != TypeNames[t])
+            if (type->Name != kTypeNames[t])
                 problems << QStringLiteral("type %1 is named %2").arg(ti).arg(qs(type->Name));
             if (!type->SubList || type->SubList->Items.empty()) {
                 problems << QStringLiteral("type %1 has no diameters").arg(ti);
@@ -571,11 +571,11 @@ private slots:
                                      where(static_cast<int>(t), diameter->Name));
             }
         }
-        QCOMPARE(diametersOf(Thick).Items.size(), std::size_t{70});
-        QCOMPARE(diametersOf(Boiler).Items.size(), std::size_t{45});
-        QCOMPARE(walls[Thick], std::size_t{1793});
-        QCOMPARE(walls[Boiler], std::size_t{824});
-        QCOMPARE(walls[Thick] + walls[Boiler], std::size_t{2617});
+        QCOMPARE(diametersOf(kThick).Items.size(), std::size_t{70});
+        QCOMPARE(diametersOf(kBoiler).Items.size(), std::size_t{45});
+        QCOMPARE(walls[kThick], std::size_t{1793});
+        QCOMPARE(walls[kBoiler], std::size_t{824});
+        QCOMPARE(walls[kThick] + walls[kBoiler], std::size_t{2617});
         QCOMPARE(lists, std::size_t{118});
         QCOMPARE(entries, std::size_t{2734});
 
@@ -590,14 +590,14 @@ private slots:
         QCOMPARE(shortest, QStringList{QStringLiteral("type 1 10")});
         QCOMPARE(longest, (QStringList{QStringLiteral("type 0 299"), QStringLiteral("type 0 324"),
                                        QStringLiteral("type 0 325")}));
-        const auto* b10 = entry(&diametersOf(Boiler), "10");
+        const auto* b10 = entry(&diametersOf(kBoiler), "10");
         QVERIFY(b10);
         QCOMPARE(b10->SubList->Items.size(), std::size_t{2});
         QCOMPARE(qs(b10->SubList->Items[0]->Name), QStringLiteral("2.5"));
         QCOMPARE(qs(b10->SubList->Items[1]->Name), QStringLiteral("2"));
 
-        const auto& thick = diametersOf(Thick).Items;
-        const auto& boiler = diametersOf(Boiler).Items;
+        const auto& thick = diametersOf(kThick).Items;
+        const auto& boiler = diametersOf(kBoiler).Items;
         QCOMPARE(qs(thick.front()->Name), QStringLiteral("20"));
         QCOMPARE(qs(thick.back()->Name), QStringLiteral("550"));
         QCOMPARE(qs(boiler.front()->Name), QStringLiteral("10"));
@@ -613,7 +613,7 @@ private slots:
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("last");
         int index[2] = {0, 0};
-        for (const auto& row : Diameters)
+        for (const auto& row : kDiameters)
             QTest::addRow("type %d %s", row.type, row.name)
                 << row.type << index[row.type]++ << QByteArray(row.name) << row.count << QByteArray(row.first)
                 << QByteArray(row.last);
@@ -631,9 +631,9 @@ private slots:
         const TSListItem& diameter = *list[static_cast<std::size_t>(index)];
         QCOMPARE(qs(diameter.Name), QString::fromLatin1(name));
 
-        const std::vector<std::string> series = words(Series[type]);
+        const std::vector<std::string> series = words(kSeries[type]);
         std::set<std::string> skipped;
-        for (const auto& skip : Skips)
+        for (const auto& skip : kSkips)
             if (skip.type == type && name == skip.diameter)
                 for (const auto& wall : words(skip.walls))
                     skipped.insert(wall);
@@ -661,7 +661,7 @@ private slots:
         QTest::addColumn<double>("mass");
         QTest::addColumn<double>("rule");
         QTest::addColumn<double>("factor");
-        for (const auto& row : ListedValues)
+        for (const auto& row : kListedValues)
             QTest::addRow("type %d %s/%s (%s)", row.type, row.diameter, row.wall, row.source)
                 << row.type << QByteArray(row.diameter) << QByteArray(row.wall) << row.mass << row.rule
                 << row.factor;
@@ -697,8 +697,8 @@ private slots:
     // Every mass that the tables does not list follows the rule exactly.
     void ruleValues_data() {
         QTest::addColumn<int>("type");
-        QTest::newRow("thick-walled: pi * 7.85 / 1000 * s * (D - s)") << Thick;
-        QTest::newRow("boiler: 0.02466 * s' * (D - s')") << Boiler;
+        QTest::newRow("thick-walled: pi * 7.85 / 1000 * s * (D - s)") << kThick;
+        QTest::newRow("boiler: 0.02466 * s' * (D - s')") << kBoiler;
     }
 
     void ruleValues() {
@@ -721,13 +721,13 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
     }
 
-    // Boiler pipes: every boiler size is covered by exactly one row of the factor table.
+    // kBoiler pipes: every boiler size is covered by exactly one row of the factor table.
     void boilerFactorsCoverEverySize() {
         QStringList uncovered;
-        for (const auto& diameter : diametersOf(Boiler).Items)
+        for (const auto& diameter : diametersOf(kBoiler).Items)
             for (const auto& wall : diameter->SubList->Items)
                 if (!boilerFactor(tenthsOf(diameter->Name) / 10, tenthsOf(wall->Name)))
-                    uncovered << where(Boiler, diameter->Name, wall->Name);
+                    uncovered << where(kBoiler, diameter->Name, wall->Name);
         QVERIFY2(uncovered.isEmpty(), qPrintable(uncovered.join(QStringLiteral(", "))));
     }
 
@@ -747,23 +747,23 @@ private slots:
 
     // Edge cases of Parts 2.1 to 2.3.
     void edgeCases() {
-        QCOMPARE(qs(diametersOf(Thick).Items[1]->Name), QStringLiteral("21.3"));
-        for (const auto& diameter : diametersOf(Boiler).Items)
+        QCOMPARE(qs(diametersOf(kThick).Items[1]->Name), QStringLiteral("21.3"));
+        for (const auto& diameter : diametersOf(kBoiler).Items)
             QVERIFY2(diameter->Name.find('.') == std::string::npos, diameter->Name.c_str());
 
-        QVERIFY(sizeEntry(Thick, "57", "4")->Value == 5.23);
-        QVERIFY(sizeEntry(Boiler, "57", "4")->Value == 5.35);
-        QVERIFY(sizeEntry(Thick, "508", "50")->Value == 677.66);
-        QVERIFY(sizeEntry(Thick, "508", "56")->Value == 624.19);
-        QVERIFY(sizeEntry(Thick, "508", "50")->Value > sizeEntry(Thick, "508", "56")->Value);
+        QVERIFY(sizeEntry(kThick, "57", "4")->Value == 5.23);
+        QVERIFY(sizeEntry(kBoiler, "57", "4")->Value == 5.35);
+        QVERIFY(sizeEntry(kThick, "508", "50")->Value == 677.66);
+        QVERIFY(sizeEntry(kThick, "508", "56")->Value == 624.19);
+        QVERIFY(sizeEntry(kThick, "508", "50")->Value > sizeEntry(kThick, "508", "56")->Value);
         // 0.02466 * 5 * (55 - 5) is exactly 6.165, the one exact tie of the boiler rule: rounded half up.
-        QVERIFY(sizeEntry(Boiler, "55", "5")->Value == 6.17);
+        QVERIFY(sizeEntry(kBoiler, "55", "5")->Value == 6.17);
 
         // First sizes, lightest and heaviest.
-        QVERIFY(diametersOf(Thick).Items[0]->SubList->Items[0]->Value == 1.58);
-        QVERIFY(diametersOf(Boiler).Items[0]->SubList->Items[0]->Value == 0.462);
-        QVERIFY(diametersOf(Thick).Items.back()->SubList->Items[0]->Value == 878.57);
-        QVERIFY(diametersOf(Boiler).Items.back()->SubList->Items[0]->Value == 783.44);
+        QVERIFY(diametersOf(kThick).Items[0]->SubList->Items[0]->Value == 1.58);
+        QVERIFY(diametersOf(kBoiler).Items[0]->SubList->Items[0]->Value == 0.462);
+        QVERIFY(diametersOf(kThick).Items.back()->SubList->Items[0]->Value == 878.57);
+        QVERIFY(diametersOf(kBoiler).Items.back()->SubList->Items[0]->Value == 783.44);
         for (int t = 0; t < 2; ++t) {
             double lightest = 1e9, heaviest = 0;
             int belowOneKg = 0;
@@ -773,9 +773,9 @@ private slots:
                     heaviest = std::max(heaviest, wall->Value);
                     belowOneKg += wall->Value < 1 ? 1 : 0;
                 }
-            QVERIFY(lightest == (t == Thick ? 1.08 : 0.395));
-            QVERIFY(heaviest == (t == Thick ? 878.57 : 783.44));
-            QCOMPARE(belowOneKg, t == Thick ? 0 : 10);
+            QVERIFY(lightest == (t == kThick ? 1.08 : 0.395));
+            QVERIFY(heaviest == (t == kThick ? 878.57 : 783.44));
+            QCOMPARE(belowOneKg, t == kThick ? 0 : 10);
         }
     }
 
