@@ -11,6 +11,7 @@
 #include "LineEditTextBox.h"
 #include "PictureView.h"
 #include "PixelFont.h"
+#include "ScreenFont.h"
 #include "SupplierContacts.h"
 #include "WindowGeometry.h"
 
@@ -54,7 +55,7 @@ TMainForm::~TMainForm() {
 void TMainForm::ApplyLayout() {
     // The lists, boxes and button take the window's font; set first, so that no control is
     // created in one font and shaped again in another.
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    keepScreenFont(*this, pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
