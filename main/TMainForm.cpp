@@ -59,7 +59,11 @@ void TMainForm::ApplyLayout() {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon.png")))));
+    // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
+    setWindowIcon(icon);
     Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
     Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
     Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));

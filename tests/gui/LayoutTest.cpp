@@ -1,10 +1,12 @@
 #include "GuiTestSupport.h"
 
+#include "JpegPicture.h"
 #include "PictureView.h"
 #include "SupplierContacts.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -70,7 +72,8 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form->palette().color(QPalette::Window).rgb(), kWindowColour);
-        QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(form->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         // Thirty-seven components on the screen; the two manifest components have no widget.
         QCOMPARE(allComponents().size(), 37);
     }
@@ -269,6 +272,33 @@ private slots:
         const auto* logo = window_->control<PictureView>("LogoImage");
         QCOMPARE(logo->pictureSize(), logo->size());
         QCOMPARE(window_->control<PictureView>("TitleImage")->pictureSize(), QSize(400, 28));
+    }
+
+    // At twice the layout's density each picture is its double-density copy, pixel for pixel; at
+    // the layout's own, the picture itself.
+    void picturesAreCrisp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("banner") << "TitleImage"
+                                << "title";
+        QTest::newRow("logo") << "LogoImage"
+                              << "logo";
+        QTest::newRow("separator") << "LineImage"
+                                   << "line";
+    }
+    void picturesAreCrisp() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const bool single = qFuzzyCompare(ratio(), 1.0), twice = qFuzzyCompare(ratio(), 2.0);
+        if (!single && !twice)
+            QSKIP("the pictures are scaled between the two densities");
+        QFile stored(":/pictures/" + file + (twice ? "@2x" : "") + ".jpg");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QImage expected = JpegPicture(stored.readAll()).image().convertToFormat(QImage::Format_RGB32);
+        QWidget* picture = window_->control(qPrintable(name));
+        QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(1.0);
+        QCOMPARE(drawn.copy(QRect(QPoint(0, 0), expected.size())), expected);
     }
 
     void accessibleNames_data() {
