@@ -2,6 +2,7 @@
 
 #include "DropDownListStyle.h"
 #include "PixelFont.h"
+#include "TerminationRequest.h"
 #include "WindowPlacement.h"
 
 #include <QScreen>
@@ -53,6 +54,7 @@ int TApplication::Run() {
     if (const QScreen* screen = form.screen())
         form.move(initialFramePosition(form.frameGeometry(), screen->availableGeometry()));
     form.show();
+    const TerminationRequest endOnRequest(form);
     QApplication::exec();
     return 0;
 }

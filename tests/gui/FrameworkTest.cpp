@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -123,6 +124,22 @@ private slots:
         // Centred across, as the frame was known before the window was first shown.
         QVERIFY(std::abs(frame.center().x() - area.center().x()) <= frame.width() - form->width() + 1);
     }
+
+#ifdef Q_OS_UNIX
+    void requestToEndClosesTheWindowWithZero() {
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        struct sigaction before {};
+        ::sigaction(SIGTERM, nullptr, &before);
+        QTimer::singleShot(0, form, [] { std::raise(SIGTERM); });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!form->isVisible());
+        // Outside the loop the request goes where it went before.
+        struct sigaction after {};
+        ::sigaction(SIGTERM, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
+    }
+#endif
 
     void errorInCreationIsReportedAndTheWindowStillOpens() {
         ProbeForm::CreateError = "Boom";
