@@ -2,6 +2,8 @@
 
 #include "DropDownListStyle.h"
 #include "PixelFont.h"
+#include "TerminationRequest.h"
+#include "WindowPlacement.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -49,12 +51,10 @@ int TApplication::Run() {
     if (mainForm_ == nullptr)
         return 0;
     TForm& form = *mainForm_;
-    if (const QScreen* screen = form.screen()) {
-        QRect frame = form.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
-    }
+    if (const QScreen* screen = form.screen())
+        form.move(initialFramePosition(form.frameGeometry(), screen->availableGeometry()));
     form.show();
+    const TerminationRequest endOnRequest(form);
     QApplication::exec();
     return 0;
 }

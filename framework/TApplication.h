@@ -39,7 +39,8 @@ public:
             mainForm_.reset(form);
     }
 
-    // Shows the main window centred on the desktop and dispatches events until it closes.
+    // Shows the main window centred on the desktop (its caption bar on the screen where it is larger)
+    // and dispatches events until it closes, or the process is asked to end.
     int Run();
 
     TForm* MainForm() const { return mainForm_.get(); }

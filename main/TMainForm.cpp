@@ -11,6 +11,7 @@
 #include "LineEditTextBox.h"
 #include "PictureView.h"
 #include "PixelFont.h"
+#include "ScreenFont.h"
 #include "SupplierContacts.h"
 #include "WindowGeometry.h"
 
@@ -54,11 +55,15 @@ TMainForm::~TMainForm() {
 void TMainForm::ApplyLayout() {
     // The lists, boxes and button take the window's font; set first, so that no control is
     // created in one font and shaped again in another.
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    keepScreenFont(*this, pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon.png")))));
+    // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
+    setWindowIcon(icon);
     Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
     Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
     Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));

@@ -1,6 +1,9 @@
 # Debian packages that building, running and testing the calculator need.
-build_packages=(cmake g++ make qt6-base-dev libjpeg-dev fonts-wine fonts-dejavu-core)
-test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream locales clang-14 libclang-rt-14-dev strace xdotool)
+build_packages=(cmake g++ make qt6-base-dev libjpeg-dev fonts-wine fonts-dejavu-core qt6-wayland)
+test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream locales clang-14 libclang-rt-14-dev strace xdotool imagemagick weston)
+# Making the Debian package (tools/make-package), and checking it in a fresh Debian root.
+package_packages=(dpkg-dev file)
+package_test_packages=(lintian debootstrap)
 # Building for Windows here (tools/build-windows): Qt and libjpeg-turbo come from Debian's source
 # packages, built with Debian's mingw-w64 compilers; the installer is made with Debian's NSIS.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

@@ -84,8 +84,8 @@ bool reddish(const QColor& c) {
     return c.red() > 150 && c.red() - c.green() > 90 && c.red() - c.blue() > 90;
 }
 
-QByteArray bmpBytes() {
-    return resource(QStringLiteral("roll.bmp"));
+QByteArray bmpBytes(const QString& name = QStringLiteral("roll.bmp")) {
+    return resource(name);
 }
 
 quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
@@ -94,6 +94,14 @@ quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
         value = value << 8 | static_cast<quint32>(byteAt(bytes, at + i));
     }
     return value;
+}
+
+// The toggle's bitmap at the layout's density and at twice it.
+void addToggleBitmapRows() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::newRow("1x") << "roll.bmp" << 16;
+    QTest::newRow("2x") << "roll@2x.bmp" << 32;
 }
 
 } // namespace
@@ -108,6 +116,9 @@ private slots:
         QTest::newRow("banner") << "title.jpg" << QSize(400, 28);
         QTest::newRow("logo") << "logo.jpg" << QSize(69, 51);
         QTest::newRow("separator") << "line.jpg" << QSize(372, 2);
+        QTest::newRow("banner 2x") << "title@2x.jpg" << QSize(800, 56);
+        QTest::newRow("logo 2x") << "logo@2x.jpg" << QSize(138, 102);
+        QTest::newRow("separator 2x") << "line@2x.jpg" << QSize(744, 4);
     }
 
     void jpegIsBaselineColour() {
@@ -189,34 +200,42 @@ private slots:
         QVERIFY2(black > 100, qPrintable(QString::number(black)));
     }
 
+    void toggleBitmapHeader_data() { addToggleBitmapRows(); }
     void toggleBitmapHeader() {
-        const QByteArray bmp = bmpBytes();
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        const auto side = static_cast<quint32>(size);
+        const QByteArray bmp = bmpBytes(name);
         QVERIFY(bmp.size() >= 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
         QCOMPARE(littleEndian(bmp, 14, 4), 40u);                  // BITMAPINFOHEADER
-        QCOMPARE(littleEndian(bmp, 18, 4), 16u);                  // width
-        QCOMPARE(littleEndian(bmp, 22, 4), 16u);                  // height, rows bottom-up
+        QCOMPARE(littleEndian(bmp, 18, 4), side);                 // width
+        QCOMPARE(littleEndian(bmp, 22, 4), side);                 // height, rows bottom-up
         QCOMPARE(littleEndian(bmp, 28, 2), 8u);                   // bits per pixel
         QCOMPARE(littleEndian(bmp, 30, 4), 0u);                   // uncompressed
         QCOMPARE(littleEndian(bmp, 46, 4), 63u);                  // colours used
         QCOMPARE(littleEndian(bmp, 10, 4), 14u + 40u + 63u * 4u); // the pixels follow the palette
-        QCOMPARE(static_cast<quint32>(bmp.size()), littleEndian(bmp, 10, 4) + 16u * 16u);
+        QCOMPARE(static_cast<quint32>(bmp.size()), littleEndian(bmp, 10, 4) + side * side);
     }
 
+    void toggleBitmapPicture_data() { addToggleBitmapRows(); }
     void toggleBitmapPicture() {
+        QFETCH(QString, name);
+        QFETCH(int, size);
         QImage image;
-        QVERIFY(image.loadFromData(bmpBytes(), "BMP"));
-        QCOMPARE(image.size(), QSize(16, 16));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)}) {
+        QVERIFY(image.loadFromData(bmpBytes(name), "BMP"));
+        QCOMPARE(image.size(), QSize(size, size));
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
             QCOMPARE(image.pixelColor(corner), RollRed);
         }
 
         const QColor white(Qt::white);
         int whiteInMiddle = 0;
-        for (int y = 0; y < 16; ++y) {
-            whiteInMiddle += image.pixelColor(8, y) == white ? 1 : 0;
+        for (int y = 0; y < size; ++y) {
+            whiteInMiddle += image.pixelColor(size / 2, y) == white ? 1 : 0;
         }
-        QVERIFY2(whiteInMiddle >= 6, qPrintable(QString::number(whiteInMiddle)));
+        QVERIFY2(whiteInMiddle >= 6 * size / 16, qPrintable(QString::number(whiteInMiddle)));
 
         // Pointing down: the widest white row lies above the lowest one, where the head comes to its tip.
         int widest = -1;
@@ -224,9 +243,9 @@ private slots:
         int lowest = -1;
         int lowestWidth = 0;
         int pink = 0;
-        for (int y = 0; y < 16; ++y) {
+        for (int y = 0; y < size; ++y) {
             int width = 0;
-            for (int x = 0; x < 16; ++x) {
+            for (int x = 0; x < size; ++x) {
                 const QColor c = image.pixelColor(x, y);
                 width += c == white ? 1 : 0;
                 pink += c != white && c != RollRed && c.red() > 218 && c.green() > 37 ? 1 : 0;
@@ -245,19 +264,28 @@ private slots:
         QVERIFY2(pink >= 8, qPrintable(QString::number(pink)));
     }
 
+    void windowIcon_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d", size) << size;
+        }
+    }
+
     void windowIcon() {
+        QFETCH(int, size);
         QImage icon;
-        QVERIFY(icon.loadFromData(resource(QStringLiteral("icon.png")), "PNG"));
-        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.loadFromData(resource(QStringLiteral("icon-%1.png").arg(size)), "PNG"));
+        QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
         icon = icon.convertToFormat(QImage::Format_ARGB32);
-        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
             QCOMPARE(qAlpha(icon.pixel(corner)), 0);
         }
-        QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+        QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
         bool greenUpperLeft = false;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < size / 2; ++y) {
+            for (int x = 0; x < size / 2; ++x) {
                 const QColor c = icon.pixelColor(x, y);
                 greenUpperLeft |= c.alpha() == 255 && c.green() > c.red() + 40 && c.green() > c.blue() + 40;
             }

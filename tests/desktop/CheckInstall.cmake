@@ -6,14 +6,14 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${pref
 if(result)
     message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file IN ITEMS bin/pipecalc share/applications/pipecalc.desktop
+foreach(file IN ITEMS bin/pipecalc share/applications/example.omrelit.pipecalc.desktop
                       share/metainfo/example.omrelit.pipecalc.metainfo.xml
                       share/icons/hicolor/32x32/apps/pipecalc.png)
     if(NOT EXISTS "${prefix}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-execute_process(COMMAND desktop-file-validate "${prefix}/share/applications/pipecalc.desktop" RESULT_VARIABLE result)
+execute_process(COMMAND desktop-file-validate "${prefix}/share/applications/example.omrelit.pipecalc.desktop" RESULT_VARIABLE result)
 if(result)
     message(FATAL_ERROR "the installed desktop file is not valid")
 endif()

@@ -2,11 +2,13 @@
 
 #include "ComboBoxPickList.h"
 #include "KeyPressEvent.h"
+#include "WindowPlacement.h"
 
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -90,6 +92,54 @@ private slots:
         QVERIFY(std::abs(offCentre.x()) <= frame.width() + 1);
         QVERIFY(std::abs(offCentre.y()) <= frame.height() + 1);
     }
+
+    void initialPlacement_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        // A 1280 x 1024 screen less a 40-pixel panel at the top.
+        QTest::newRow("fits: centred") << QRect(0, 0, 409, 654) << QPoint(435, 205);
+        QTest::newRow("too tall: top edge on the area") << QRect(0, 0, 818, 1308) << QPoint(231, 40);
+        QTest::newRow("too wide: left edge on the area") << QRect(0, 0, 1400, 600) << QPoint(0, 232);
+        QTest::newRow("too large both ways") << QRect(50, 50, 1300, 1000) << QPoint(0, 40);
+        QTest::newRow("exactly the area") << QRect(0, 0, 1280, 984) << QPoint(0, 40);
+    }
+    void initialPlacement() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(initialFramePosition(frame, QRect(0, 40, 1280, 984)), expected);
+    }
+
+    void runKeepsTheCaptionBarOfALargeWindowOnTheScreen() {
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        const QRect area = form->screen()->availableGeometry();
+        form->setFixedSize(area.width() / 2, area.height() + 300);
+        QRect frame;
+        QTimer::singleShot(0, form, [&] {
+            frame = form->frameGeometry();
+            form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QCOMPARE(frame.top(), area.top());
+        // Centred across, as the frame was known before the window was first shown.
+        QVERIFY(std::abs(frame.center().x() - area.center().x()) <= frame.width() - form->width() + 1);
+    }
+
+#ifdef Q_OS_UNIX
+    void requestToEndClosesTheWindowWithZero() {
+        ProbeApplication probe;
+        ProbeForm* form = ProbeForm::Reference;
+        struct sigaction before {};
+        ::sigaction(SIGTERM, nullptr, &before);
+        QTimer::singleShot(0, form, [] { std::raise(SIGTERM); });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!form->isVisible());
+        // Outside the loop the request goes where it went before.
+        struct sigaction after {};
+        ::sigaction(SIGTERM, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
+    }
+#endif
 
     void errorInCreationIsReportedAndTheWindowStillOpens() {
         ProbeForm::CreateError = "Boom";

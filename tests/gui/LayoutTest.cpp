@@ -1,16 +1,22 @@
 #include "GuiTestSupport.h"
 
+#include "JpegPicture.h"
 #include "PictureView.h"
 #include "SupplierContacts.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionComboBox>
 
 // The window against its layout table. Built twice: with the layout's own faces, where every
-// property is checked, and without them, where the layout must stay whole in a stand-in face.
+// property is checked, and without them, where the layout must stay whole in a stand-in face; each
+// runs at several scale factors, and once on two screens of different ratios.
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -33,6 +39,22 @@ class LayoutTest : public QObject {
         return window_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     }
 
+    qreal ratio() const {
+        return window_->form->screen()->devicePixelRatio();
+    }
+
+    // The face of the lists, boxes and button: the bitmap face where its strike is drawn at the size
+    // asked, its scalable successor elsewhere.
+    QString controlFace() const {
+        return qFuzzyCompare(ratio(), 1.0) ? "MS Sans Serif" : "Tahoma";
+    }
+
+    // A pixel of the window's picture, addressed in the layout's pixels.
+    static QColor pixelAt(const QImage& image, int x, int y) {
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(int(x * ratio), int(y * ratio));
+    }
+
 private slots:
     void init() {
         window_ = std::make_unique<CalculatorWindow>(withLayoutFonts());
@@ -50,7 +72,8 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form->palette().color(QPalette::Window).rgb(), kWindowColour);
-        QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(form->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         // Thirty-seven components on the screen; the two manifest components have no widget.
         QCOMPARE(allComponents().size(), 37);
     }
@@ -156,8 +179,11 @@ private slots:
         } else {
             if (!text.isEmpty())
                 QCOMPARE(widget->property("text").toString(), text);
+            const QFontInfo face(widget->font());
             if (withLayoutFonts())
-                QCOMPARE(QFontInfo(widget->font()).family(), QString("MS Sans Serif"));
+                QCOMPARE(face.family(), controlFace());
+            QVERIFY2(qFuzzyCompare(ratio(), 1.0) || QFontDatabase::isSmoothlyScalable(face.family()),
+                     qPrintable(face.family()));
             QCOMPARE(widget->font().pixelSize(), 11);
         }
     }
@@ -183,6 +209,26 @@ private slots:
 
     // No text is cut off and nothing overlaps, but the logo over the banner's right end.
     void layoutStaysWhole() {
+        checkLayoutWhole();
+    }
+
+    // Moved to a screen of another ratio, the window draws its controls in a face that fits it.
+    void onAnotherScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one screen");
+        TMainForm* form = window_->form;
+        for (QScreen* screen : screens) {
+            form->move(screen->geometry().topLeft() + QPoint(10, 10));
+            QTRY_COMPARE(form->screen(), screen);
+            if (withLayoutFonts())
+                QTRY_COMPARE(QFontInfo(window_->control("CalcBtn")->font()).family(), controlFace());
+            checkLayoutWhole();
+        }
+    }
+
+private:
+    void checkLayoutWhole() {
         const QRect client = window_->form->rect();
         const QList<QWidget*> all = allComponents();
         for (const QWidget* widget : all) {
@@ -190,6 +236,20 @@ private slots:
             if (auto* label = qobject_cast<const QLabel*>(widget)) {
                 const int room = label->buddy() ? label->buddy()->x() : client.width();
                 QVERIFY2(label->geometry().right() < room, qPrintable(label->objectName()));
+            }
+            if (auto* list = qobject_cast<const QComboBox*>(widget)) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                const int room =
+                    list->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                        .width();
+                for (const QString& item : itemsOf(list))
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(item) <= room, qPrintable(item));
+            }
+            if (auto* button = qobject_cast<const QPushButton*>(widget)) {
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - margin);
             }
             for (const QWidget* other : all) {
                 if (other == widget ||
@@ -202,21 +262,50 @@ private slots:
         }
     }
 
+private slots:
     void picturesAreDrawnAtTheirOwnSize() {
         const QImage window = window_->form->grab().toImage();
         const QString artifacts = qEnvironmentVariable("ARTIFACT_DIR");
+        const QString scale = qFuzzyCompare(ratio(), 1.0) ? QString() : QString("-%1x").arg(ratio());
         if (!artifacts.isEmpty() && QDir().mkpath(artifacts))
-            window.save(artifacts + (withLayoutFonts() ? "/layout.png" : "/layout-stand-in.png"));
-        QCOMPARE(QColor(window.pixel(405, 10)).rgb(), kWindowColour); // right of the 400-pixel banner
-        const QColor bannerLeft = window.pixel(1, 2);
+            window.save(artifacts + (withLayoutFonts() ? "/layout" : "/layout-stand-in") + scale + ".png");
+        QCOMPARE(pixelAt(window, 405, 10).rgb(), kWindowColour); // right of the 400-pixel banner
+        const QColor bannerLeft = pixelAt(window, 1, 2);
         QVERIFY(qAbs(bannerLeft.red() - 229) <= 6 && qAbs(bannerLeft.blue() - 232) <= 6);
-        const QColor toggle = window.pixel(384, 240);
+        const QColor toggle = pixelAt(window, 384, 240);
         QVERIFY(qAbs(toggle.red() - 218) <= 6 && toggle.green() < 60);
-        const QColor bullet = window.pixel(19, 342);
+        const QColor bullet = pixelAt(window, 19, 342);
         QCOMPARE(bullet.rgb(), kRed);
         const auto* logo = window_->control<PictureView>("LogoImage");
         QCOMPARE(logo->pictureSize(), logo->size());
         QCOMPARE(window_->control<PictureView>("TitleImage")->pictureSize(), QSize(400, 28));
+    }
+
+    // At twice the layout's density each picture is its double-density copy, pixel for pixel; at
+    // the layout's own, the picture itself.
+    void picturesAreCrisp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("banner") << "TitleImage"
+                                << "title";
+        QTest::newRow("logo") << "LogoImage"
+                              << "logo";
+        QTest::newRow("separator") << "LineImage"
+                                   << "line";
+    }
+    void picturesAreCrisp() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const bool single = qFuzzyCompare(ratio(), 1.0), twice = qFuzzyCompare(ratio(), 2.0);
+        if (!single && !twice)
+            QSKIP("the pictures are scaled between the two densities");
+        QFile stored(":/pictures/" + file + (twice ? "@2x" : "") + ".jpg");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QImage expected = JpegPicture(stored.readAll()).image().convertToFormat(QImage::Format_RGB32);
+        QWidget* picture = window_->control(qPrintable(name));
+        QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(1.0);
+        QCOMPARE(drawn.copy(QRect(QPoint(0, 0), expected.size())), expected);
     }
 
     void accessibleNames_data() {

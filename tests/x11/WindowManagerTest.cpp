@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 // The window in a real X server with a window manager: outer heights, links, a screenshot.
 class WindowManagerTest : public QObject, WindowFixture {
@@ -71,11 +72,34 @@ private slots:
     void screenshot() {
         TMainForm* form = window_->form;
         const QRect frame = form->frameGeometry();
+        if (!form->screen()->geometry().contains(frame))
+            QSKIP("the window is larger than the screen");
         const QPixmap shot =
             form->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         const QString dir = qEnvironmentVariable("ARTIFACT_DIR", QDir::tempPath());
-        QVERIFY(shot.save(dir + "/window.png"));
-        QCOMPARE(shot.size(), frame.size());
+        const qreal ratio = form->screen()->devicePixelRatio();
+        const QString scale = qFuzzyCompare(ratio, 1.0) ? QString() : QString("-%1x").arg(ratio);
+        QVERIFY(shot.save(dir + "/window" + scale + ".png"));
+        QCOMPARE(shot.deviceIndependentSize().toSize(), frame.size());
+    }
+
+    // Shown by the application, the window has its caption bar on the screen, however large it is.
+    void captionBarOnTheScreen() {
+        TMainForm* form = window_->form;
+        form->hide();
+        QRect frame;
+        QTimer::singleShot(0, form, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            QVERIFY2(waitForFrame(), "the window manager drew no frame");
+            frame = form->frameGeometry();
+            form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        const QRect area = form->screen()->availableGeometry();
+        QVERIFY2(area.contains(frame.topLeft()),
+                 qPrintable(QString("frame at %1, %2").arg(frame.x()).arg(frame.y())));
+        if (frame.height() <= area.height())
+            QVERIFY(area.contains(frame.bottomRight()));
     }
 };
 

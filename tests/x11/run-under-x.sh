@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one test program in a real X server with a window manager, both started here and ended
-# afterwards, with a stub desktop opener on PATH that records what it is handed.
+# afterwards, with a stub desktop opener on PATH that records what it is handed. X_SCREEN_SIZE sets the
+# screen's size (1280x1024 unless given).
 # Usage: run-under-x.sh PROGRAM ARTIFACT_DIR [ARGUMENT...]
 set -euo pipefail
 test_program=$1
@@ -16,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 x_pid=$!
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"

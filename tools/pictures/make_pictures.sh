@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the main window's pictures into resources/ (or into the directory given as the only argument).
+# Draws the main window's pictures and the icons into resources/ (or into the directory given as the only argument).
 # Needs ImageMagick 6 (convert, identify, compare), Python 3 and the DejaVu fonts (fonts-dejavu-core).
 # A second run writes the same bytes, so the files can be kept in the tree and checked by diff.
 set -euo pipefail
@@ -23,29 +23,46 @@ trap 'rm -rf "$tmp"' EXIT
 jpeg=(-strip -type TrueColor -colorspace sRGB -interlace none -sampling-factor 1x1 -quality 92
     -define jpeg:optimize-coding=true +set date:create +set date:modify)
 
-# Banner: the ground and its rule are computed exactly, the lettering is set over them with a light
-# edge below it so that it looks pressed into the band.
-python3 "$here/pictures.py" banner "$tmp/banner.ppm"
-title='ТРУБНЫЙ КАЛЬКУЛЯТОР'
-convert "$tmp/banner.ppm" -font "$font" -pointsize 13 -kerning 0.6 \
-    -fill 'rgb(246,247,248)' -annotate +11+19 "$title" \
-    -fill 'rgb(112,114,120)' -annotate +10+18 "$title" \
-    "${jpeg[@]}" "$out/title.jpg"
+# Each picture at the layout's size and at twice it ("@2x", for screens of twice the density), drawn
+# from the same description at each size rather than enlarged. Lengths below are in layout pixels.
+at() { awk -v a="$1" -v s="$scale" 'BEGIN { print a * s }'; }
+for scale in 1 2; do
+    suffix=$([[ $scale == 1 ]] || echo "@${scale}x")
 
-# Logo: the name in small capitals along the top, under it a red ring for "О" with a black "М" set into
-# it; a halo of ground colour around the "М" makes the two letters interlock.
-convert -size 69x51 "xc:$window" -font "$font" \
-    -pointsize 9 -kerning 0.7 -fill 'rgb(38,38,42)' -gravity north -annotate +0+1 'ОМРЕЛИТ' +gravity \
-    -fill none -stroke 'rgb(214,30,28)' -strokewidth 4.5 -draw 'circle 20,33 20,45' \
-    -stroke "$window" -strokewidth 3 -fill "$window" -pointsize 36 -annotate +30+46 'М' \
-    -stroke none -fill 'rgb(20,20,22)' -annotate +30+46 'М' \
-    "${jpeg[@]}" "$out/logo.jpg"
+    # Banner: the ground and its rule are computed exactly, the lettering is set over them with a
+    # light edge below it so that it looks pressed into the band.
+    python3 "$here/pictures.py" banner "$scale" "$tmp/banner.ppm"
+    title='ТРУБНЫЙ КАЛЬКУЛЯТОР'
+    convert "$tmp/banner.ppm" -font "$font" -pointsize "$(at 13)" -kerning "$(at 0.6)" \
+        -fill 'rgb(246,247,248)' -annotate "+$(at 11)+$(at 19)" "$title" \
+        -fill 'rgb(112,114,120)' -annotate "+$(at 10)+$(at 18)" "$title" \
+        "${jpeg[@]}" "$out/title$suffix.jpg"
 
-python3 "$here/pictures.py" line "$tmp/line.ppm"
-convert "$tmp/line.ppm" "${jpeg[@]}" "$out/line.jpg"
+    # Logo: the name in small capitals along the top, under it a red ring for "О" with a black "М"
+    # set into it; a halo of ground colour around the "М" makes the two letters interlock.
+    convert -size "$(at 69)x$(at 51)" "xc:$window" -font "$font" \
+        -pointsize "$(at 9)" -kerning "$(at 0.7)" -fill 'rgb(38,38,42)' -gravity north \
+        -annotate "+0+$(at 1)" 'ОМРЕЛИТ' +gravity \
+        -fill none -stroke 'rgb(214,30,28)' -strokewidth "$(at 4.5)" \
+        -draw "circle $(at 20),$(at 33) $(at 20),$(at 45)" \
+        -stroke "$window" -strokewidth "$(at 3)" -fill "$window" -pointsize "$(at 36)" \
+        -annotate "+$(at 30)+$(at 46)" 'М' \
+        -stroke none -fill 'rgb(20,20,22)' -annotate "+$(at 30)+$(at 46)" 'М' \
+        "${jpeg[@]}" "$out/logo$suffix.jpg"
 
-python3 "$here/pictures.py" roll "$out/roll.bmp"
-python3 "$here/pictures.py" icon "$out/icon.png" "$out/icon.ico"
+    python3 "$here/pictures.py" line "$scale" "$tmp/line.ppm"
+    convert "$tmp/line.ppm" "${jpeg[@]}" "$out/line$suffix.jpg"
+
+    python3 "$here/pictures.py" roll "$scale" "$out/roll$suffix.bmp"
+done
+
+# The window's and the desktop's icon at the sizes that desktops ask for; the 32-pixel one is also
+# the program file's icon on Windows.
+for size in 16 24 48 64 128 256; do
+    python3 "$here/pictures.py" icon "$size" "$out/icon-$size.png" &
+done
+python3 "$here/pictures.py" icon 32 "$out/icon-32.png" "$out/icon.ico"
+wait
 
 # The program reads these with libjpeg and a bitmap reader of its own expectations: refuse to leave
 # behind a file that would not pass.
@@ -55,9 +72,17 @@ check_jpeg() {
     [[ $facts == "$size srgb 1x1,1x1,1x1 8" ]] || { echo "make_pictures: $file is $facts" >&2; exit 1; }
     identify -verbose "$file" | grep -q 'Interlace: None' || { echo "make_pictures: $file is progressive" >&2; exit 1; }
 }
-check_jpeg "$out/title.jpg" 400x28
-check_jpeg "$out/logo.jpg" 69x51
-check_jpeg "$out/line.jpg" 372x2
-[[ $(identify -format '%wx%h %z' "$out/roll.bmp") == '16x16 8' ]] || { echo "make_pictures: roll.bmp" >&2; exit 1; }
-[[ $(compare -metric AE "$out/icon.png" "$out/icon.ico" null: 2>&1) == 0 ]] ||
+for scale in 1 2; do
+    suffix=$([[ $scale == 1 ]] || echo "@${scale}x")
+    check_jpeg "$out/title$suffix.jpg" "$(at 400)x$(at 28)"
+    check_jpeg "$out/logo$suffix.jpg" "$(at 69)x$(at 51)"
+    check_jpeg "$out/line$suffix.jpg" "$(at 372)x$(at 2)"
+    [[ $(identify -format '%wx%h %z' "$out/roll$suffix.bmp") == "$(at 16)x$(at 16) 8" ]] ||
+        { echo "make_pictures: roll$suffix.bmp" >&2; exit 1; }
+done
+for size in 16 24 32 48 64 128 256; do
+    [[ $(identify -format '%wx%h %A' "$out/icon-$size.png") == "${size}x${size} "@(True|Blend) ]] ||
+        { echo "make_pictures: icon-$size.png" >&2; exit 1; }
+done
+[[ $(compare -metric AE "$out/icon-32.png" "$out/icon.ico" null: 2>&1) == 0 ]] ||
     { echo "make_pictures: icon.ico differs from icon.png" >&2; exit 1; }

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Pixel work for make_pictures.sh that ImageMagick does badly or not byte-exactly.
 
-  pictures.py banner OUT.ppm          banner ground: grey band with the red rule, no text
-  pictures.py line OUT.ppm            separator rule
-  pictures.py roll OUT.bmp            toggle arrow, 8-bit BMP with a 63-colour palette
-  pictures.py icon OUT.png OUT.ico    window icon, 32-bit with alpha
+  pictures.py banner SCALE OUT.ppm    banner ground: grey band with the red rule, no text
+  pictures.py line SCALE OUT.ppm      separator rule
+  pictures.py roll SCALE OUT.bmp      toggle arrow, 8-bit BMP with a 63-colour palette
+  pictures.py icon SIZE OUT.png [OUT.ico]
+                                      window icon, 32-bit with alpha, SIZE pixels square
+
+SCALE is 1 for the layout's own pixels, 2 for screens of twice the density: the same picture drawn
+from its description, not enlarged.
 
 Only the standard library is used, and nothing depends on the clock or on the machine, so every run
 writes the same bytes.
@@ -41,23 +45,25 @@ def write_ppm(path, width, height, pixel):
         f.write(rows)
 
 
-def banner(path):
+def banner(path, scale):
     width, height = 400, 28
     left, right = (229, 230, 232), WINDOW
     # Two rows, lighter over darker, so the thin rule still reads as red after JPEG smears it.
     rule = {height - 2: (222, 44, 36), height - 1: (196, 26, 24)}
 
     def pixel(x, y):
+        # x and y in the layout's pixels; at scale 1 exactly the integers of the 1x picture.
         ground = lerp(left, right, x / (width - 1))
         if y not in rule:
             return ground
         strength = 1.0 - smoothstep((x - 24) / (176 - 24))
         return lerp(ground, rule[y], strength)
 
-    write_ppm(path, width, height, pixel)
+    write_ppm(path, width * scale, height * scale,
+              lambda x, y: pixel((x + 0.5) / scale - 0.5, y // scale))
 
 
-def line(path):
+def line(path, scale):
     width = 372
     rows = [(255, 190, 196), (141, 59, 65)]
     even = width // 2
@@ -66,7 +72,7 @@ def line(path):
         t = max(0, x - (even - 1)) / (width - even)
         return lerp(rows[y], WINDOW, t)
 
-    write_ppm(path, width, 2, pixel)
+    write_ppm(path, width * scale, 2 * scale, lambda x, y: pixel((x + 0.5) / scale - 0.5, y // scale))
 
 
 def coverage(inside, x, y, steps=8):
@@ -79,12 +85,13 @@ def coverage(inside, x, y, steps=8):
     return hits / (steps * steps)
 
 
-def roll(path):
-    size = 16
+def roll(path, scale):
+    size = 16 * scale
     red, white = (218, 37, 29), (255, 255, 255)
     shades = 63
 
     def arrow(px, py):
+        px, py = px / scale, py / scale
         shaft = 6.0 <= px <= 10.0 and 2.5 <= py <= 8.0
         # Head: apex at (8, 13.5), base from x 2.5 to 13.5 at y 7.5.
         head = 7.5 <= py <= 13.5 and abs(px - 8.0) <= (13.5 - py) * 5.5 / 6.0
@@ -93,7 +100,8 @@ def roll(path):
     palette = [to_bytes(lerp(red, white, i / (shades - 1))) for i in range(shades)]
     index = [[int(round(coverage(arrow, x, y) * (shades - 1))) for x in range(size)] for y in range(size)]
 
-    pixels = b"".join(bytes(index[y]) for y in reversed(range(size)))  # bottom-up; 16 bytes a row needs no pad
+    # Bottom-up; rows of 16 or 32 bytes need no padding.
+    pixels = b"".join(bytes(index[y]) for y in reversed(range(size)))
     colours = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
     offset = 14 + 40 + len(colours)
     header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
@@ -124,9 +132,11 @@ def gaussian_blur(grid, sigma):
     return one_pass(one_pass(grid, True), False)
 
 
-def icon_pixels():
-    """32 x 32 straight-alpha RGBA rows: a pocket calculator at a slant with a soft shadow."""
-    size = 32
+def icon_pixels(size):
+    """Straight-alpha RGBA rows, size x size: a pocket calculator at a slant with a soft shadow.
+
+    Drawn on a 32-unit square whatever the size, so that every size shows the same picture."""
+    unit = size / 32
     length, breadth, corner = 24.0, 15.0, 2.6
     angle = math.radians(38.0)  # the display end leans to the upper left
     centre = (15.2, 14.6)
@@ -134,7 +144,7 @@ def icon_pixels():
 
     def local(px, py):
         # u across the calculator from its left edge, v along it from the display end.
-        dx, dy = px - centre[0], py - centre[1]
+        dx, dy = px / unit - centre[0], py / unit - centre[1]
         u = dx * cos_a - dy * sin_a
         v = dx * sin_a + dy * cos_a
         return u + breadth / 2, v + length / 2
@@ -168,7 +178,8 @@ def icon_pixels():
         # A faint shading along the length gives the body some depth.
         return lerp((222, 224, 228), (192, 195, 200), v / length)
 
-    steps = 6
+    # Samples a pixel: as many at every size as the 32-pixel icon has for each of its units.
+    steps = max(2, round(6 / unit))
     body_alpha, body_colour = [], []
     for y in range(size):
         alpha_row, colour_row = [], []
@@ -185,9 +196,10 @@ def icon_pixels():
         body_alpha.append(alpha_row)
         body_colour.append(colour_row)
 
-    shadow = [[coverage(lambda px, py: in_body(px - 1.3, py - 1.7), x, y, 4) for x in range(size)]
-              for y in range(size)]
-    shadow = gaussian_blur(shadow, 1.1)
+    shadow_steps = max(1, round(4 / unit))
+    shadow = [[coverage(lambda px, py: in_body(px - 1.3 * unit, py - 1.7 * unit), x, y, shadow_steps)
+               for x in range(size)] for y in range(size)]
+    shadow = gaussian_blur(shadow, 1.1 * unit)
 
     pixels = []
     for y in range(size):
@@ -240,16 +252,14 @@ def write_ico(path, pixels):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "banner":
-        banner(argv[2])
-    elif len(argv) == 3 and argv[1] == "line":
-        line(argv[2])
-    elif len(argv) == 3 and argv[1] == "roll":
-        roll(argv[2])
-    elif len(argv) == 4 and argv[1] == "icon":
-        pixels = icon_pixels()
-        write_png(argv[2], pixels)
-        write_ico(argv[3], pixels)
+    pictures = {"banner": banner, "line": line, "roll": roll}
+    if len(argv) == 4 and argv[1] in pictures and argv[2] in ("1", "2"):
+        pictures[argv[1]](argv[3], int(argv[2]))
+    elif len(argv) in (4, 5) and argv[1] == "icon" and argv[2].isdigit():
+        pixels = icon_pixels(int(argv[2]))
+        write_png(argv[3], pixels)
+        if len(argv) == 5:
+            write_ico(argv[4], pixels)
     else:
         sys.stderr.write(__doc__)
         return 2

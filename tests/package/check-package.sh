@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Checks the Debian package: lintian finds no error, the desktop file and metainfo it installs are
+# valid, and in a fresh Debian 12 root `apt-get install ./PACKAGE.deb` installs it with its
+# dependencies, and the installed program starts and ends cleanly when asked to.
+#   check-package.sh PACKAGE.deb ARTIFACT_DIR CACHE_DIR SCREENSHOT
+# The minimal root that debootstrap makes is kept in CACHE_DIR and unpacked afresh for each run.
+set -euo pipefail
+deb=$(realpath "$1")
+artifacts=$2
+cache=$3
+screenshot=$4
+app_id=example.omrelit.pipecalc
+mkdir -p "$artifacts" "$cache"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$artifacts/lintian.txt"
+
+dpkg-deb -x "$deb" "$work/files"
+for file in usr/bin/pipecalc usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+    usr/share/doc/pipecalc/copyright; do
+    [ -f "$work/files/$file" ] || { echo "not in the package: $file" >&2; exit 1; }
+done
+for size in 16 24 32 48 64 128 256; do
+    [ -f "$work/files/usr/share/icons/hicolor/${size}x${size}/apps/pipecalc.png" ] ||
+        { echo "not in the package: the ${size}-pixel icon" >&2; exit 1; }
+done
+{
+    echo "desktop-file-validate:"
+    desktop-file-validate "$work/files/usr/share/applications/$app_id.desktop"
+    echo "appstreamcli validate --no-net --pedantic:"
+    appstreamcli validate --no-net --pedantic "$work/files/usr/share/metainfo/$app_id.metainfo.xml"
+} 2>&1 | tee "$artifacts/validators.txt"
+# The metainfo points at the window test's screenshot, to be published beside the package.
+grep -q '<image type="source">.*/screenshot.png</image>' "$work/files/usr/share/metainfo/$app_id.metainfo.xml"
+cp "$screenshot" "$(dirname "$deb")/screenshot.png"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "not root: the install in a fresh root is left out"
+    exit 77
+fi
+root_archive="$cache/bookworm-minbase.tar.gz"
+if [ ! -f "$root_archive" ]; then
+    debootstrap --variant=minbase bookworm "$work/bootstrap" http://deb.debian.org/debian >"$work/debootstrap.log" 2>&1 ||
+        { tail -20 "$work/debootstrap.log" >&2; exit 1; }
+    tar -C "$work/bootstrap" -czf "$root_archive.part" .
+    mv "$root_archive.part" "$root_archive"
+    rm -rf "$work/bootstrap"
+fi
+root="$work/root"
+mkdir "$root"
+tar -C "$root" -xzf "$root_archive"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/tmp/"
+in_root() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TZ=UTC HOME=/tmp/home \
+        XDG_RUNTIME_DIR=/tmp/runtime DEBIAN_FRONTEND=noninteractive "$@"
+}
+in_root sh -c "apt-get update -qq && apt-get install -y -qq ./tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
+    { tail -30 "$work/apt.log" >&2; exit 1; }
+grep -E '^(Setting up|Unpacking) pipecalc' "$work/apt.log"
+
+# The installed program, on the offscreen platform; it ends its message loop when asked to
+# (SIGTERM), once it takes that request, that is once it is in the loop.
+mkdir -p "$root/tmp/home" && mkdir -m 700 "$root/tmp/runtime"
+# chroot and env run the program in their own process, so that this is its id.
+chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TZ=UTC HOME=/tmp/home \
+    XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=offscreen /usr/bin/pipecalc >"$work/program.log" 2>&1 &
+program=$!
+for _ in $(seq 300); do
+    caught=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program/status" 2>/dev/null || true)
+    [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -TERM "$program"
+status=0
+wait "$program" || status=$?
+cat "$work/program.log"
+echo "the installed program ended with exit code $status"
+[ "$status" -eq 0 ]
