@@ -18,7 +18,7 @@ class WindowManagerTest : public QObject, WindowFixture {
 
     // The window manager frames the window some time after it is mapped.
     bool waitForFrame() {
-        return QTest::qWaitFor([this] { return window_->form->frameGeometry().height() > 633; }, 5000);
+        return QTest::qWaitFor([this] { return window_->form->frameGeometry().height() > 633; }, 30000);
     }
 
     static QStringList openerCalls() {
@@ -32,7 +32,8 @@ private slots:
     void init() {
         QFile::remove(qEnvironmentVariable("OPENER_LOG"));
         openWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_->form));
+        // A busy machine, a sanitized build: the window manager may take its time.
+        QVERIFY(QTest::qWaitForWindowActive(window_->form, 30000));
         QVERIFY2(waitForFrame(), "the window manager drew no frame");
     }
 

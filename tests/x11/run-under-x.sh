@@ -23,11 +23,21 @@ read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-# The window manager is up once it owns its selection on the screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager is up once it owns its selection on the screen; on a busy machine that can
+# take a while, and without it no window is framed or made active.
+wm_up=false
+for _ in $(seq 600); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        wm_up=true
+        break
+    fi
     sleep 0.1
 done
+if ! $wm_up; then
+    echo "the window manager did not start:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+fi
 
 mkdir -p "$work/bin"
 cat >"$work/bin/xdg-open" <<'STUB'
