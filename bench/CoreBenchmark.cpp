@@ -2,6 +2,7 @@
 // offscreen platform.
 #include "CatalogueBuilder.h"
 #include "Conversion.h"
+#include "FakeControls.h"
 #include "SelectionCascade.h"
 #include "TApplication.h"
 #include "TMainForm.h"
@@ -17,29 +18,9 @@
 
 namespace {
 
-struct ListStub final : PickList {
-    std::vector<std::string> items;
-    int index = -1;
-
-    void clear() override {
-        items.clear();
-        index = -1;
-    }
-    void append(std::string_view text) override { items.emplace_back(text); }
-    int selectedIndex() const override { return index; }
-    void setSelectedIndex(int i) override { index = i < static_cast<int>(items.size()) ? i : -1; }
-};
-
-struct BoxStub final : TextBox {
-    std::string value;
-
-    std::string text() const override { return value; }
-    void setText(std::string_view text) override { value = text; }
-};
-
 struct CoreControls {
-    ListStub types, diameters, thicknesses;
-    BoxStub length, weight;
+    FakePickList types, diameters, thicknesses;
+    FakeTextBox length, weight;
     double massPerMetre = 0.0;
     SelectionCascade cascade{{types, diameters, thicknesses, length, weight}, massPerMetre};
 };
@@ -62,7 +43,7 @@ void FillTypeList(benchmark::State& state) {
 BENCHMARK(FillTypeList);
 
 void Calculate(benchmark::State& state) {
-    BoxStub length, weight;
+    FakeTextBox length, weight;
     for (auto _ : state) {
         length.value = "12.5";
         conversion::calculate(length, weight, 1.58);

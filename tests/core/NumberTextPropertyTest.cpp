@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "SameDouble.h"
 
 #include <QTest>
 
@@ -104,10 +105,6 @@ Expected referenceRead(const std::string& text) {
     if (std::isinf(value))
         return {false, 0.0};
     return {true, value == 0.0 ? 0.0 : value};
-}
-
-bool same(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 std::vector<double> doublesToWrite() {

@@ -1,10 +1,10 @@
 #include "NumberText.h"
 #include "RequiredLocale.h"
+#include "SameDouble.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
@@ -24,11 +24,6 @@ std::string text(const QByteArray& bytes) {
 
 QByteArray show(double value) {
     return QByteArray::number(value, 'g', 17);
-}
-
-// Compares bit patterns, so that -0 and +0 differ and no tolerance applies.
-bool same(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // The exact decimal text, with a comma, of m times 2^binaryExponent.

@@ -53,7 +53,7 @@ class SelectionCascadeTest : public QObject {
 
     std::unique_ptr<TSList> catalogue_;
     FakePickList types_, diameters_, thicknesses_;
-    FakeTextBox length_, weight_;
+    RecordingTextBox length_, weight_;
     double mass_ = -1.0;
     std::unique_ptr<SelectionCascade> cascade_;
 

@@ -1,5 +1,5 @@
-#include "../core/RequiredLocale.h"
 #include "GuiTestSupport.h"
+#include "RequiredLocale.h"
 
 #include <QPushButton>
 

@@ -22,13 +22,19 @@ struct FakePickList final : PickList {
     }
 };
 
-struct FakeTextBox final : TextBox {
+struct FakeTextBox : TextBox {
     std::string value;
-    std::vector<std::string> writes;
 
     std::string text() const override { return value; }
+    void setText(std::string_view text) override { value = text; }
+};
+
+// A box that also keeps every text written into it, in order.
+struct RecordingTextBox final : FakeTextBox {
+    std::vector<std::string> writes;
+
     void setText(std::string_view text) override {
-        value = text;
+        FakeTextBox::setText(text);
         writes.push_back(value);
     }
 };
