@@ -75,6 +75,9 @@ double valueOf(const QString& text) {
     return numbertext::read(utf8).value_or(0.0);
 }
 
+// The conversion as the window must run it, restated after the core's rule with the core's own
+// number reading: it checks that the window wires its boxes, list and handlers to the rule, not the
+// rule itself, which the core's tests check against their own tables.
 struct Outcome {
     bool overflow = false;
     double metres = 0.0;
