@@ -19,7 +19,7 @@ const QColor SeparatorRed(141, 59, 65);
 const QColor RollRed(218, 37, 29);
 
 // JPEG moves a flat colour by a few units at quality 92.
-constexpr int JpegTolerance = 6;
+constexpr int kJpegTolerance = 6;
 
 QByteArray resource(const QString& name) {
     QFile file(QStringLiteral(":/pictures/") + name);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QColor, expected);
         const JpegPicture picture(resource(name));
         const QColor actual = picture.image().pixelColor(at);
-        QVERIFY2(near(actual, expected, JpegTolerance),
+        QVERIFY2(near(actual, expected, kJpegTolerance),
                  qPrintable(actual.name() + " against " + expected.name()));
     }
 
@@ -173,7 +173,7 @@ private slots:
             QVERIFY2(reddish(image.pixelColor(20, y)), qPrintable(QString::number(y)));
             // Faded out before the middle: the rule meets the band's grey.
             const QColor middle = image.pixelColor(199, y);
-            QVERIFY2(near(middle, image.pixelColor(199, 2), JpegTolerance), qPrintable(middle.name()));
+            QVERIFY2(near(middle, image.pixelColor(199, 2), kJpegTolerance), qPrintable(middle.name()));
         }
         int dark = 0;
         for (int y = 0; y < 26; ++y) {
@@ -334,7 +334,7 @@ private slots:
         const JpegPicture picture(bytes);
         const QImage& image = picture.image();
         QCOMPARE(image.size(), QSize(400, 28));
-        QVERIFY(near(image.pixelColor(1, 1), BannerLeft, JpegTolerance));
+        QVERIFY(near(image.pixelColor(1, 1), BannerLeft, kJpegTolerance));
     }
 };
 
