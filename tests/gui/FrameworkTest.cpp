@@ -17,7 +17,7 @@ namespace {
 class ProbeForm final : public TForm {
 public:
     inline static ProbeForm* Reference = nullptr;
-    inline static const char* CreateError = nullptr;
+    inline static const char* createError_ = nullptr;
 
     bool referenceSetBeforeLayout = false;
     bool layoutBeforeCreate = false;
@@ -31,8 +31,8 @@ public:
         OnCreate = [this](QObject* sender) {
             layoutBeforeCreate = sender == this && button != nullptr;
             visibleDuringCreate = isVisible();
-            if (CreateError)
-                throw std::runtime_error(CreateError);
+            if (createError_)
+                throw std::runtime_error(createError_);
         };
     }
 };
@@ -61,7 +61,7 @@ private slots:
     void init() {
         dialogs_ = std::make_unique<DialogWatch>();
         ProbeForm::Reference = nullptr;
-        ProbeForm::CreateError = nullptr;
+        ProbeForm::createError_ = nullptr;
     }
 
     void createFormKeepsTheOrderOfItsSteps() {
@@ -142,7 +142,7 @@ private slots:
 #endif
 
     void errorInCreationIsReportedAndTheWindowStillOpens() {
-        ProbeForm::CreateError = "Boom";
+        ProbeForm::createError_ = "Boom";
         ProbeApplication probe;
         QCOMPARE(dialogs_->reports.size(), std::size_t(1));
         QCOMPARE(Application->MainForm(), ProbeForm::Reference);
