@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "AccessibleInterfaces.h"
 #include "DropDownListStyle.h"
 #include "PixelFont.h"
 #include "TerminationRequest.h"
@@ -37,6 +38,7 @@ void TApplication::Initialize() {
         app_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     registerLayoutFonts();
+    installAccessibleInterfaces();
 }
 
 void TApplication::SetTitle(const QString& title) {
