@@ -1,18 +1,34 @@
 #include "AccessibleInterfaces.h"
 
 #include "AccessibleComboBox.h"
+#include "AccessibleForm.h"
 #include "AccessibleLineEdit.h"
+#include "AccessibleLink.h"
+#include "AccessiblePicture.h"
+#include "Announcement.h"
+#include "LinkLabel.h"
+#include "PictureView.h"
+#include "TForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
 
+// Qt asks with the object's class first, then with each base class in turn.
 QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(object)->isEditable())
         return new AccessibleComboBox(static_cast<QComboBox*>(object));
+    if (className == QLatin1String("LinkLabel"))
+        return new AccessibleLink(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String("PictureView"))
+        return new AccessiblePicture(static_cast<PictureView*>(object));
+    if (className == QLatin1String("TForm"))
+        return new AccessibleForm(static_cast<TForm*>(object));
+    if (className == QLatin1String("Announcement"))
+        return new AccessibleAnnouncement(static_cast<Announcement*>(object));
     return nullptr;
 }
 

@@ -7,6 +7,16 @@ void ClickEvent::bind(QWidget& target, Handler handler) {
     new ClickEvent(target, std::move(handler));
 }
 
+bool ClickEvent::isBound(const QWidget& target) {
+    return target.findChild<ClickEvent*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void ClickEvent::click(QWidget& target) {
+    if (auto* event = target.findChild<ClickEvent*>(QString(), Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(
+            event, [event] { event->handler_(event->parent()); }, Qt::QueuedConnection);
+}
+
 ClickEvent::ClickEvent(QWidget& target, Handler handler) : QObject(&target), handler_(std::move(handler)) {
     target.installEventFilter(this);
 }

@@ -13,6 +13,8 @@
 #include "PixelFont.h"
 #include "ScreenFont.h"
 #include "SupplierContacts.h"
+#include "ValueChangeAnnouncer.h"
+#include "WindowFold.h"
 #include "WindowGeometry.h"
 
 #include <QComboBox>
@@ -86,6 +88,10 @@ void TMainForm::ApplyLayout() {
     ClickEvent::bind(*Label24, guarded([this](QObject* sender) { Label24Click(sender); }));
     ClickEvent::bind(*Label25, guarded([this](QObject* sender) { Label25Click(sender); }));
     ClickEvent::bind(*RollImage, guarded([this](QObject* sender) { RollImageClick(sender); }));
+    WindowFold::bind(
+        *this, *RollImage,
+        {QStringLiteral("Сведения о поставщике скрыты"), QStringLiteral("Сведения о поставщике показаны")});
+    ValueChangeAnnouncer::watch(*this, {TypeCB, DiameterCB, ThicknessCB, LengthEdit, WeightEdit});
 }
 
 void TMainForm::FormCreate(QObject*) {

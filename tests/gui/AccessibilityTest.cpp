@@ -1,7 +1,13 @@
 #include "GuiTestSupport.h"
 
+#include "Announcement.h"
+#include "SupplierContacts.h"
+
 #include <QAccessible>
-#include <QElapsedTimer>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -91,15 +97,243 @@ const char* unitName(QAccessible::TextBoundaryType unit) {
     return "whole text";
 }
 
+// The shell's opener, as the desktop is asked for it.
+class Opener final : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
 } // namespace
 
 // The window as assistive technology sees it through Qt's accessibility interfaces.
 class AccessibilityTest : public QObject, WindowFixture {
     Q_OBJECT
 
+    QAccessibleInterface* accessible(const char* name) const { return accessibleOf(window_->control(name)); }
+
+    // The messages announced to a screen reader since the window opened, in order.
+    std::unique_ptr<QSignalSpy> announced_;
+    QStringList announcements() const {
+        QStringList messages;
+        for (const QList<QVariant>& arguments : *announced_)
+            messages << arguments.at(0).toString();
+        return messages;
+    }
+
 private slots:
-    void init() { openWindow(); }
-    void cleanup() { closeWindow(); }
+    void init() {
+        openWindow();
+        announced_ =
+            std::make_unique<QSignalSpy>(&Announcement::of(*window_->form), &Announcement::announced);
+    }
+    void cleanup() {
+        announced_.reset();
+        closeWindow();
+    }
+
+    // Role, name, description, value, focus and actions of every control that a screen reader meets.
+    void controls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption"); // the label that the control is labelled by
+        QTest::addColumn<bool>("focusable");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList list{QAccessibleActionInterface::showMenuAction(),
+                               QAccessibleActionInterface::pressAction()};
+        const QStringList press{QAccessibleActionInterface::pressAction()};
+        const struct Row {
+            const char* control;
+            QAccessible::Role role;
+            QString name;
+            QString description;
+            QString value;
+            QString caption;
+            bool focusable;
+            QStringList actions;
+        } rows[] = {
+            {"MainForm", QAccessible::Window, kTitle, {}, {}, {}, false, {}},
+            {"TitleImage", QAccessible::Graphic, "Трубный калькулятор", {}, {}, {}, false, {}},
+            {"LogoImage", QAccessible::Graphic, "Логотип \"Омрелит\"", {}, {}, {}, false, {}},
+            {"Label1", QAccessible::StaticText, "Тип труб", {}, {}, {}, false, {}},
+            {"TypeCB", QAccessible::ComboBox, "Тип труб", {}, "Трубы толстостенные", "Label1", true, list},
+            {"DiameterCB", QAccessible::ComboBox, "Внешний диаметр (мм)", {}, "20", "Label2", true, list},
+            {"ThicknessCB", QAccessible::ComboBox, "Толщина стенки (мм)", {}, "4", "Label3", true, list},
+            {"LengthEdit", QAccessible::EditableText, "Длина трубы (м)", {}, "0", "Label4", true, {}},
+            {"WeightEdit", QAccessible::EditableText, "Масса трубы (кг)", {}, "0", "Label5", true, {}},
+            {"CalcBtn", QAccessible::Button, "Рассчитать", {}, {}, {}, true, press},
+            {"RollImage", QAccessible::Button, "Сведения о поставщике", {}, {}, {}, false, press},
+            {"Label24",
+             QAccessible::Link,
+             supplier::SupplierMail,
+             "Написать письмо поставщику",
+             {},
+             {},
+             false,
+             press},
+            {"Label25",
+             QAccessible::Link,
+             supplier::SupplierSite,
+             "Открыть сайт поставщика",
+             {},
+             {},
+             false,
+             press},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.control) << row.control << int(row.role) << row.name << row.description
+                                       << row.value << row.caption << row.focusable << row.actions;
+    }
+    void controls() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        QFETCH(bool, focusable);
+        QFETCH(QStringList, actions);
+        QObject* object = control == "MainForm" ? window_->form : window_->control(qPrintable(control));
+        QAccessibleInterface* accessible = accessibleOf(object);
+        QVERIFY(accessible);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+        QCOMPARE(accessible->text(QAccessible::Value), value);
+        QCOMPARE(bool(accessible->state().focusable), focusable);
+        QVERIFY(!accessible->state().invisible);
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+            labels << label->object()->objectName();
+        QCOMPARE(labels, caption.isEmpty() ? QStringList() : QStringList{caption});
+        const QStringList offered =
+            accessible->actionInterface() ? accessible->actionInterface()->actionNames() : QStringList();
+        for (const QString& action : actions)
+            QVERIFY2(offered.contains(action), qPrintable(action));
+        if (accessible->parent())
+            QCOMPARE(accessible->parent()->indexOfChild(accessible) >= 0, true);
+    }
+
+    // A screen reader skips the bullets and the rule: the window does not count them among its
+    // children, which end with its announcement.
+    void decorationIsLeftOut() {
+        QAccessibleInterface* window = accessibleOf(window_->form);
+        QStringList children;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QCOMPARE(child->parent()->object(), window_->form);
+            QCOMPARE(window->indexOfChild(child), i);
+            children << child->object()->objectName();
+        }
+        for (const char* decoration : {"Shape1", "Shape2", "LineImage"})
+            QVERIFY2(!children.contains(decoration), decoration);
+        QCOMPARE(children.size(), 37 - 3 + 1);
+        QCOMPARE(window->child(window->childCount() - 1)->role(), QAccessible::Notification);
+    }
+
+    // The toggle is a button whose state follows the window, by its action as by a click; while the
+    // window is collapsed, what its edge cuts off is hidden from assistive technology too.
+    void toggleFollowsTheWindow_data() {
+        QTest::addColumn<bool>("byAction");
+        QTest::newRow("action") << true;
+        QTest::newRow("click") << false;
+    }
+    void toggleFollowsTheWindow() {
+        QFETCH(bool, byAction);
+        QWidget* toggle = window_->control("RollImage");
+        QAccessibleInterface* button = accessibleOf(toggle);
+        QVERIFY(button->state().expandable && button->state().expanded && !button->state().collapsed);
+        for (const bool expanded : {false, true}) {
+            announced_->clear();
+            if (byAction)
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            else
+                QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+            QTRY_COMPARE(bool(button->state().expanded), expanded);
+            QCOMPARE(bool(button->state().collapsed), !expanded);
+            QCOMPARE(announcements(), QStringList{expanded ? "Сведения о поставщике показаны"
+                                                           : "Сведения о поставщике скрыты"});
+            const QRect client = window_->form->rect();
+            for (QWidget* control : window_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(bool(accessibleOf(control)->state().invisible) !=
+                             client.contains(control->geometry()),
+                         qPrintable(control->objectName()));
+            QCOMPARE(bool(accessible("Label24")->state().invisible), !expanded);
+        }
+    }
+
+    // What the program changes in the lists and boxes is announced once the user's action is handled,
+    // without the focus moving: a list moved with the keys, a calculation's result, the reset of a
+    // pick. What the user typed is not repeated.
+    void changesAreAnnounced_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("length to mass")
+            << "12.5 in length, Return" << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75"};
+        QTest::newRow("mass to length")
+            << "3.16 in mass, keypad Enter" << QStringList{"Длина трубы (м): 2,00; Масса трубы (кг): 3,16"};
+        QTest::newRow("typing alone") << "12.5 in length" << QStringList{};
+        QTest::newRow("closed list moved") << "Down in diameter" << QStringList{"Внешний диаметр (мм): 21.3"};
+        QTest::newRow("reset by a pick")
+            << "12.5 in length, Return; pick 57"
+            << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75",
+                           "Внешний диаметр (мм): 57; Толщина стенки (мм): 13; Длина трубы (м): 0; "
+                           "Масса трубы (кг): 0"};
+    }
+    void changesAreAnnounced() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        QLineEdit* length = window_->box("LengthEdit");
+        QLineEdit* mass = window_->box("WeightEdit");
+        if (action.startsWith("12.5 in length")) {
+            typeInto(length, "12.5");
+            if (action.contains("Return"))
+                QTest::keyClick(length, Qt::Key_Return);
+        } else if (action.startsWith("3.16 in mass")) {
+            typeInto(length, "");
+            typeInto(mass, "3.16");
+            QTest::keyClick(mass, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (action == "Down in diameter") {
+            window_->list("DiameterCB")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window_->list("DiameterCB"), Qt::Key_Down);
+        }
+        QCoreApplication::processEvents();
+        if (action.endsWith("pick 57")) {
+            pickByMouse(window_->list("DiameterCB"), "57");
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(announcements(), expected);
+    }
+
+    // A link's action opens the link as a click does.
+    void linksOpenAsAClickDoes_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("mail") << "Label24" << QString("mailto:") + supplier::SupplierMail;
+        QTest::newRow("web") << "Label25" << QString(supplier::SupplierSite);
+    }
+    void linksOpenAsAClickDoes() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows hands links to its shell, which the test cannot watch");
+#endif
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        Opener opener;
+        QDesktopServices::setUrlHandler("mailto", &opener, "open");
+        QDesktopServices::setUrlHandler("https", &opener, "open");
+        QWidget* label = window_->control(qPrintable(link));
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        accessibleOf(label)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(opener.opened.size(), 2);
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(opener.opened, (QStringList{opened, opened}));
+    }
 
     // Every query of a box's or a list's text, at every offset, answers at once and gives a piece of
     // the text that holds the offset asked about.

@@ -4,7 +4,6 @@
 #include "PictureView.h"
 #include "SupplierContacts.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -127,8 +126,8 @@ private slots:
             {"Label21", "QLabel", {16, 568, 0, 0}, phone3},
             {"Label22", "QLabel", {16, 592, 0, 0}, "e-mail: "},
             {"Label23", "QLabel", {16, 608, 0, 0}, "либо отправить заявку с сайта: "},
-            {"Label24", "QLabel", {-1, 592, 0, 0}, mail, kBlue, 2, true},
-            {"Label25", "QLabel", {-1, 608, 0, 0}, site, kBlue, 2, true},
+            {"Label24", "LinkLabel", {-1, 592, 0, 0}, mail, kBlue, 2, true},
+            {"Label25", "LinkLabel", {-1, 608, 0, 0}, site, kBlue, 2, true},
             {"RollImage", "PictureView", {384, 240, 16, 16}, {}, kBlack, 0, true},
             {"TypeCB", "QComboBox", {152, 72, 249, 21}, {}},
             {"DiameterCB", "QComboBox", {152, 104, 97, 21}, {}},
@@ -306,44 +305,6 @@ private slots:
         QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         drawn.setDevicePixelRatio(1.0);
         QCOMPARE(drawn.copy(QRect(QPoint(0, 0), expected.size())), expected);
-    }
-
-    void accessibleNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("accessible");
-        QTest::newRow("type") << "TypeCB"
-                              << "Тип труб";
-        QTest::newRow("diameter") << "DiameterCB"
-                                  << "Внешний диаметр (мм)";
-        QTest::newRow("wall") << "ThicknessCB"
-                              << "Толщина стенки (мм)";
-        QTest::newRow("length") << "LengthEdit"
-                                << "Длина трубы (м)";
-        QTest::newRow("mass") << "WeightEdit"
-                              << "Масса трубы (кг)";
-        QTest::newRow("button") << "CalcBtn"
-                                << "Рассчитать";
-        QTest::newRow("mail") << "Label24"
-                              << "Написать письмо поставщику";
-        QTest::newRow("web") << "Label25"
-                             << "Открыть сайт поставщика";
-        QTest::newRow("toggle") << "RollImage"
-                                << "Свернуть или развернуть окно";
-    }
-    void accessibleNames() {
-        QFETCH(QString, name);
-        QFETCH(QString, accessible);
-        QAccessibleInterface* control =
-            QAccessible::queryAccessibleInterface(window_->control(qPrintable(name)));
-        QVERIFY(control);
-        // An input is named by its caption, reached through the "labelled by" relation.
-        QString caption = control->text(QAccessible::Name);
-        for (const auto& [other, relation] : control->relations(QAccessible::Label))
-            caption = other->text(QAccessible::Name);
-        if (qobject_cast<QComboBox*>(control->object()) || qobject_cast<QLineEdit*>(control->object()))
-            QCOMPARE(caption, accessible);
-        else
-            QCOMPARE(control->text(QAccessible::Name), accessible);
     }
 };
 

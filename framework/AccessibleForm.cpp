@@ -1,0 +1,46 @@
+#include "AccessibleForm.h"
+
+#include "Announcement.h"
+#include "ClickEvent.h"
+#include "PictureView.h"
+#include "TForm.h"
+
+#include <QFrame>
+
+namespace {
+
+bool isDecoration(const QWidget& control) {
+    const bool pictureOrShape =
+        qobject_cast<const PictureView*>(&control) || control.metaObject() == &QFrame::staticMetaObject;
+    return pictureOrShape && control.accessibleName().isEmpty() && !ClickEvent::isBound(control);
+}
+
+} // namespace
+
+AccessibleForm::AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+QObjectList AccessibleForm::children() const {
+    QObjectList children;
+    for (QObject* child : widget()->children()) {
+        if (auto* control = qobject_cast<QWidget*>(child)) {
+            if (!control->isWindow() && !isDecoration(*control))
+                children.append(control);
+        } else if (qobject_cast<Announcement*>(child)) {
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+QAccessibleInterface* AccessibleForm::child(int index) const {
+    const QObjectList all = children();
+    return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all.at(index)) : nullptr;
+}
+
+int AccessibleForm::childCount() const {
+    return static_cast<int>(children().size());
+}
+
+int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? static_cast<int>(children().indexOf(child->object())) : -1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TForm;
+
+// A form as assistive technology sees it: a window named by its caption. Its children are its
+// controls, less the decoration (pictures and shapes without a name that do nothing, which a screen
+// reader is to skip), and its announcements.
+class AccessibleForm final : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(TForm* form);
+
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QObjectList children() const;
+};

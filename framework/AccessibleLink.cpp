@@ -1,0 +1,28 @@
+#include "AccessibleLink.h"
+
+#include "ClickEvent.h"
+#include "LinkLabel.h"
+
+AccessibleLink::AccessibleLink(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+QString AccessibleLink::text(QAccessible::Text t) const {
+    // What a sighted user reads is what a screen reader says (WCAG 2.5.3, label in name).
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return static_cast<const LinkLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleLink::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+}
+
+QStringList AccessibleLink::actionNames() const {
+    return ClickEvent::isBound(*widget()) ? QStringList{pressAction()} : QStringList{};
+}
+
+void AccessibleLink::doAction(const QString& actionName) {
+    if (actionName == pressAction())
+        ClickEvent::click(*widget());
+}

@@ -1,0 +1,55 @@
+#include "WindowFold.h"
+
+#include "Announcement.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QWidget>
+
+void WindowFold::bind(QWidget& window, QWidget& toggle, Messages messages) {
+    new WindowFold(window, toggle, std::move(messages));
+}
+
+const WindowFold* WindowFold::foldedBy(const QWidget& control) {
+    const QWidget* window = control.window();
+    for (const WindowFold* fold : window->findChildren<WindowFold*>(QString(), Qt::FindDirectChildrenOnly))
+        if (&fold->toggle_ == &control)
+            return fold;
+    return nullptr;
+}
+
+WindowFold::WindowFold(QWidget& window, QWidget& toggle, Messages messages)
+    : QObject(&window), window_(window), toggle_(toggle), messages_(std::move(messages)) {
+    window.installEventFilter(this);
+    update();
+}
+
+bool WindowFold::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        update();
+    return false;
+}
+
+void WindowFold::update() {
+    const bool wasExpanded = expanded();
+    for (QWidget* child : window_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const bool cutOff = !window_.rect().contains(child->geometry());
+        if (cutOff && child->isVisibleTo(&window_)) {
+            child->hide();
+            hidden_.append(child);
+        } else if (!cutOff && hidden_.removeOne(child)) {
+            child->show();
+        }
+    }
+    if (expanded() == wasExpanded)
+        return;
+    QAccessible::State changed;
+    changed.expanded = changed.collapsed = true;
+    QAccessibleStateChangeEvent event(&toggle_, changed);
+    QAccessible::updateAccessibility(&event);
+    // Qt 6.4's bridges pass no change of these states on, and a screen reader presents it only for
+    // the focus, which the toggle never has.
+    Announcement::of(window_).announce(expanded() ? messages_.expanded : messages_.collapsed);
+}
