@@ -16,7 +16,7 @@ class ConversionWindowTest : public QObject, WindowFixture {
         pickByMouse(window_->list("ThicknessCB"), wall);
     }
 
-    enum class Trigger { ReturnInLength, EnterInWeight, Button };
+    enum class Trigger { ReturnInLength, EnterInWeight, Button, ReturnOnButton, EnterOnButton };
 
     void run(Trigger trigger) {
         switch (trigger) {
@@ -29,6 +29,16 @@ class ConversionWindowTest : public QObject, WindowFixture {
         case Trigger::Button:
             QTest::mouseClick(window_->control("CalcBtn"), Qt::LeftButton);
             break;
+        case Trigger::ReturnOnButton:
+        case Trigger::EnterOnButton: {
+            QWidget* button = window_->control("CalcBtn");
+            button->setFocus(Qt::TabFocusReason);
+            if (trigger == Trigger::ReturnOnButton)
+                QTest::keyClick(button, Qt::Key_Return);
+            else
+                QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        }
         }
     }
 
@@ -86,8 +96,10 @@ private slots:
         QFETCH(QString, lengthAfter);
         QFETCH(QString, massAfter);
         choose(type, diameter, wall);
-        // Enter in either box and the button give the same result.
-        for (const Trigger trigger : {Trigger::ReturnInLength, Trigger::EnterInWeight, Trigger::Button}) {
+        // Enter in either box and the button, by a click or by Enter while it has the focus, give the
+        // same result.
+        for (const Trigger trigger : {Trigger::ReturnInLength, Trigger::EnterInWeight, Trigger::Button,
+                                      Trigger::ReturnOnButton, Trigger::EnterOnButton}) {
             typeInto(length(), lengthTyped);
             typeInto(weight(), massTyped);
             run(trigger);

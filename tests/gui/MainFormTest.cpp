@@ -53,7 +53,8 @@ private slots:
                 focus = focus->nextInFocusChain();
         }
         QCOMPARE(focus, types());
-        QVERIFY(!window_->control<QPushButton>("CalcBtn")->autoDefault());
+        // Not the window's default button: Enter elsewhere does not press it.
+        QVERIFY(!window_->control<QPushButton>("CalcBtn")->isDefault());
     }
 
     void keyboardPickOfBoilerType() {
