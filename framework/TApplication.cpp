@@ -6,6 +6,7 @@
 #include "TerminationRequest.h"
 #include "WindowPlacement.h"
 
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 
@@ -47,6 +48,12 @@ void TApplication::SetTitle(const QString& title) {
 
 QString TApplication::Title() const {
     return QGuiApplication::applicationDisplayName();
+}
+
+void TApplication::setMainForm(TForm* form) {
+    mainForm_.reset(form);
+    // Only the language: the program's number texts never pass through a locale.
+    QLocale::setDefault(form->locale());
 }
 
 int TApplication::Run() {

@@ -28,7 +28,8 @@ public:
     QString Title() const;
 
     // Allocates the form, sets the reference first, applies the layout, raises the creation event;
-    // the first form so created becomes the main window, still hidden.
+    // the first form so created becomes the main window, still hidden, and its locale the
+    // application's, which assistive technology is told.
     template <FormClass T> void CreateForm(T*& reference) {
         auto* form = new T();
         reference = form;
@@ -36,7 +37,7 @@ public:
         if (form->OnCreate)
             runGuarded([form] { form->OnCreate(form); });
         if (mainForm_ == nullptr)
-            mainForm_.reset(form);
+            setMainForm(form);
     }
 
     // Shows the main window centred on the desktop (its caption bar on the screen where it is larger)
@@ -46,6 +47,9 @@ public:
     TForm* MainForm() const { return mainForm_.get(); }
 
 private:
+    // The application speaks the language of its main window's layout.
+    void setMainForm(TForm* form);
+
     int& argc_;
     char** argv_;
     std::unique_ptr<QApplication> app_;

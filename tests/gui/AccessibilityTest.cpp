@@ -310,6 +310,20 @@ private slots:
         QCOMPARE(announcements(), expected);
     }
 
+    // The window tells its language, Russian, in the application's locale and in its texts' attributes.
+    void languageIsRussian() {
+        QCOMPARE(QLocale().language(), QLocale::Russian);
+        for (const char* control : {"LengthEdit", "TypeCB"}) {
+            int start = 0;
+            int end = 0;
+            QVERIFY(
+                accessible(control)->textInterface()->attributes(0, &start, &end).contains("language:ru;"));
+        }
+        typeInto(window_->box("LengthEdit"), "12.5");
+        QTest::keyClick(window_->box("LengthEdit"), Qt::Key_Return);
+        QCOMPARE(window_->box("WeightEdit")->text(), QString("19,75"));
+    }
+
     // A link's action opens the link as a click does.
     void linksOpenAsAClickDoes_data() {
         QTest::addColumn<QString>("link");
