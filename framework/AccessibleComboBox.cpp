@@ -49,26 +49,28 @@ void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType t) {
 }
 
 QStringList AccessibleComboBox::actionNames() const {
-    return {showMenuAction(), pressAction()};
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
 }
 
 QString AccessibleComboBox::localizedActionDescription(const QString& actionName) const {
     if (actionName == showMenuAction() || actionName == pressAction())
         return QComboBox::tr("Open the combo box selection popup");
-    return {};
+    return QAccessibleWidget::localizedActionDescription(actionName);
 }
 
 void AccessibleComboBox::doAction(const QString& actionName) {
-    if (actionName != showMenuAction() && actionName != pressAction())
+    if (actionName != showMenuAction() && actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
         return;
+    }
     if (comboBox()->view()->isVisible())
         comboBox()->hidePopup();
     else
         comboBox()->showPopup();
 }
 
-QStringList AccessibleComboBox::keyBindingsForAction(const QString&) const {
-    return {};
+QStringList AccessibleComboBox::keyBindingsForAction(const QString& actionName) const {
+    return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
 void AccessibleComboBox::selection(int, int* startOffset, int* endOffset) const {

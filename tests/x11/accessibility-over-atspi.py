@@ -1,0 +1,153 @@
+"""What a screen reader finds of the calculator on the desktop's accessibility bus: the window and its
+controls, text queries that answer at once at every offset, the announcements, and the actions of
+the links and the toggle. Prints each failure and ends with status 1 on any."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, Gio, GLib
+
+TITLE = 'Трубный калькулятор "Омрелит"'
+# A query that has not answered in this time fails instead of waiting for ever.
+Atspi.set_timeout(2000, 20000)
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+notices = []
+pyatspi.Registry.registerEventListener(
+    lambda event: notices.append(event.source.name)
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+    "object:state-changed:showing")
+
+
+def wait_for(condition, seconds=10):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def calculator():
+    found = []
+
+    def look():
+        found[:] = [app for app in pyatspi.Registry.getDesktop(0)
+                    if app is not None and app.name == "pipecalc" and app.childCount]
+        return bool(found)
+
+    if not wait_for(look):
+        sys.exit("FAIL: the calculator did not appear on the accessibility bus")
+    return found[0][0]
+
+
+def application_locale(accessible):
+    """Asks the application of `accessible` for its locale, as its own bus connection answers."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    return bus.call_sync(accessible.app.bus_name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+                         "GetLocale", GLib.Variant("(u)", (0,)), GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                         2000).unpack()[0]
+
+
+def announced(message):
+    return wait_for(lambda: message in notices, 5)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+window = calculator()
+check(window.getRole() == pyatspi.ROLE_FRAME and window.name == TITLE, "the window is a frame named by its caption")
+check(application_locale(window) == "ru_RU", "the application speaks Russian")
+controls = {child.name: child for child in window}
+roles = [child.getRole() for child in window]
+check(pyatspi.ROLE_FRAME not in roles and pyatspi.ROLE_FILLER not in roles,
+      "no bullet or rule among the window's children")
+
+# Every text query of every box and list answers at once, and a value's attributes cover all of it.
+boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_WORD_END,
+              pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+              pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
+longest = 0.0
+for name, value in [("Длина трубы (м)", "38,88"), ("Масса трубы (кг)", "1e308 кг. Итог"), ("Тип труб", None)]:
+    control = controls[name]
+    text = control.queryText()
+    if value is not None:
+        control.queryEditableText().setTextContents(value)
+    value = text.getText(0, -1)
+    check(value, name + " has a value")
+    for offset in range(len(value) + 2):
+        for boundary in boundaries:
+            for query in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                started = time.monotonic()
+                try:
+                    query(offset, boundary)
+                except Exception as error:
+                    check(False, "%s %s(%d, %s): %s" % (name, query.__name__, offset, boundary, error))
+                longest = max(longest, time.monotonic() - started)
+        if offset <= len(value):
+            attributes, start, end = text.getAttributeRun(offset, False)
+            check((start, end) == (0, len(value)), "%s: attributes at %d run %d-%d" % (name, offset, start, end))
+            check("language:ru" in attributes, "%s: language in %s" % (name, attributes))
+print("longest text query over the bus: %.1f ms" % (longest * 1000), flush=True)
+check(window.name == TITLE, "the program answers after the text queries")
+
+# A list moved with the keys and a calculation are announced without the focus moving.
+
+
+def focus(control):
+    control.queryComponent().grabFocus()
+    check(wait_for(lambda: control.getState().contains(pyatspi.STATE_FOCUSED), 5), control.name + " takes the focus")
+
+
+focus(controls["Внешний диаметр (мм)"])
+keys("Down")
+# The boxes that the text queries filled go back to "0" with the pick.
+check(announced("Внешний диаметр (мм): 21.3; Длина трубы (м): 0; Масса трубы (кг): 0"),
+      "Down in a closed list and the reset are announced: %s" % notices)
+focus(controls["Длина трубы (м)"])
+keys("ctrl+a")
+subprocess.run(["xdotool", "type", "--delay", "20", "2"], check=True)
+keys("Return")
+check(announced("Длина трубы (м): 2,00; Масса трубы (кг): 3,42"), "the result is announced: %s" % notices)
+check(controls["Внешний диаметр (мм)"].queryText().getText(0, -1) == "21.3", "a list's value is its text")
+
+# The links are links that open as a click does; the toggle is a button that follows the window.
+mail = [child for child in window if child.getRole() == pyatspi.ROLE_LINK]
+check([link.description for link in mail] == ["Написать письмо поставщику", "Открыть сайт поставщика"],
+      "the links' descriptions tell their purpose")
+link = mail[0]
+action = link.queryAction()
+check(action.getName(0) == "Press", "a link's action is a press")
+action.doAction(0)
+opener_log = os.environ["OPENER_LOG"]
+check(wait_for(lambda: os.path.exists(opener_log) and open(opener_log).read() == "mailto:" + link.name + "\n"),
+      "the mail link's action hands mailto:%s to the opener" % link.name)
+toggle = controls["Сведения о поставщике"]
+check(toggle.getRole() == pyatspi.ROLE_PUSH_BUTTON and toggle.getState().contains(pyatspi.STATE_EXPANDED),
+      "the toggle is an expanded button")
+toggle.queryAction().doAction(0)
+check(announced("Сведения о поставщике скрыты"), "collapsing is announced: %s" % notices)
+check(toggle.getState().contains(pyatspi.STATE_COLLAPSED), "the toggle is collapsed with the window")
+check(not link.getState().contains(pyatspi.STATE_SHOWING), "the collapsed window's links are hidden")
+
+sys.exit(1 if failures else 0)
