@@ -22,8 +22,15 @@ QString captionOf(QWidget* control) {
 
 } // namespace
 
-void ValueChangeAnnouncer::watch(QWidget& window, const std::vector<QWidget*>& controls) {
-    new ValueChangeAnnouncer(window, controls);
+ValueChangeAnnouncer& ValueChangeAnnouncer::watch(QWidget& window, const std::vector<QWidget*>& controls) {
+    return *new ValueChangeAnnouncer(window, controls);
+}
+
+void ValueChangeAnnouncer::tell(const QWidget& control) {
+    for (Watched& watched : watched_)
+        if (watched.control == &control)
+            watched.told = true;
+    changed();
 }
 
 ValueChangeAnnouncer::ValueChangeAnnouncer(QWidget& window, const std::vector<QWidget*>& controls)
@@ -49,8 +56,10 @@ void ValueChangeAnnouncer::changed() {
     // Every change of one action is in when control is back in the event loop. Before the window is
     // shown there is no one to tell.
     if (!window_.isVisible()) {
-        for (Watched& watched : watched_)
+        for (Watched& watched : watched_) {
             watched.value = valueOf(watched.control);
+            watched.told = false;
+        }
         return;
     }
     if (!pending_) {
@@ -64,9 +73,10 @@ void ValueChangeAnnouncer::announceChanges() {
     QStringList pieces;
     for (Watched& watched : watched_) {
         const QString value = valueOf(watched.control);
-        if (value != watched.value)
+        if (value != watched.value || watched.told)
             pieces << captionOf(watched.control) + QStringLiteral(": ") + value;
         watched.value = value;
+        watched.told = false;
     }
     // Not a comma between the pieces: the values have decimal commas.
     Announcement::of(window_).announce(pieces.join(QStringLiteral("; ")));

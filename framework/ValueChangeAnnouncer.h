@@ -15,7 +15,11 @@ class ValueChangeAnnouncer final : public QObject {
     Q_OBJECT
 public:
     // `controls` are drop-down lists and edit boxes of `window`, which owns the announcer.
-    static void watch(QWidget& window, const std::vector<QWidget*>& controls);
+    static ValueChangeAnnouncer& watch(QWidget& window, const std::vector<QWidget*>& controls);
+
+    // The next announcement tells the control's value even if it has not changed: a result that the
+    // user asked for.
+    void tell(const QWidget& control);
 
 private:
     ValueChangeAnnouncer(QWidget& window, const std::vector<QWidget*>& controls);
@@ -25,6 +29,7 @@ private:
     struct Watched {
         QWidget* control;
         QString value;
+        bool told = false;
     };
     QWidget& window_;
     std::vector<Watched> watched_;

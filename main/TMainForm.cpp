@@ -40,11 +40,15 @@ struct TMainForm::Controls {
     LineEditTextBox length;
     LineEditTextBox weight;
     SelectionCascade cascade;
+    // A screen reader hears what the program changes in them.
+    ValueChangeAnnouncer& announcer;
 
     explicit Controls(TMainForm& form)
         : types(*form.TypeCB), diameters(*form.DiameterCB), thicknesses(*form.ThicknessCB),
           length(*form.LengthEdit), weight(*form.WeightEdit),
-          cascade({types, diameters, thicknesses, length, weight}, form.FMassPerMetre) {}
+          cascade({types, diameters, thicknesses, length, weight}, form.FMassPerMetre),
+          announcer(ValueChangeAnnouncer::watch(
+              form, {form.TypeCB, form.DiameterCB, form.ThicknessCB, form.LengthEdit, form.WeightEdit})) {}
 };
 
 TMainForm::TMainForm() = default;
@@ -91,7 +95,6 @@ void TMainForm::ApplyLayout() {
     WindowFold::bind(
         *this, *RollImage,
         {QStringLiteral("Сведения о поставщике скрыты"), QStringLiteral("Сведения о поставщике показаны")});
-    ValueChangeAnnouncer::watch(*this, {TypeCB, DiameterCB, ThicknessCB, LengthEdit, WeightEdit});
 }
 
 void TMainForm::FormCreate(QObject*) {
@@ -133,6 +136,9 @@ void TMainForm::EditKeyPress(QObject*, char16_t& Key) {
 
 void TMainForm::Calculate() {
     conversion::calculate(FControls->length, FControls->weight, FMassPerMetre);
+    // The result is told even where it is what the boxes showed already.
+    FControls->announcer.tell(*LengthEdit);
+    FControls->announcer.tell(*WeightEdit);
 }
 
 void TMainForm::Label24Click(QObject*) {

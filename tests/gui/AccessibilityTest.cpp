@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("mass to length")
             << "3.16 in mass, keypad Enter" << QStringList{"Длина трубы (м): 2,00; Масса трубы (кг): 3,16"};
         QTest::newRow("typing alone") << "12.5 in length" << QStringList{};
+        QTest::newRow("result as it was") << "12.5 in length, Return; button"
+                                          << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75",
+                                                         "Длина трубы (м): 12,50; Масса трубы (кг): 19,75"};
         QTest::newRow("closed list moved") << "Down in diameter" << QStringList{"Внешний диаметр (мм): 21.3"};
         QTest::newRow("reset by a pick")
             << "12.5 in length, Return; pick 57"
@@ -303,6 +306,10 @@ private slots:
             QTest::keyClick(window_->list("DiameterCB"), Qt::Key_Down);
         }
         QCoreApplication::processEvents();
+        if (action.endsWith("button")) {
+            QTest::mouseClick(window_->control("CalcBtn"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
         if (action.endsWith("pick 57")) {
             pickByMouse(window_->list("DiameterCB"), "57");
             QCoreApplication::processEvents();
