@@ -11,3 +11,5 @@ windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w6
     binutils-mingw-w64-x86-64 nasm ninja-build qt6-base-dev-tools dpkg-dev xz-utils nsis)
 # Running the Windows build's tests (tools/run-windows-tests).
 windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
+# What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
+screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
