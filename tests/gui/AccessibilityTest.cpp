@@ -219,6 +219,33 @@ private slots:
             QCOMPARE(accessible->parent()->indexOfChild(accessible) >= 0, true);
     }
 
+    // The open list marks its current item selected, whether opened by the list's action or by a click.
+    void openListMarksItsCurrentItem_data() {
+        QTest::addColumn<bool>("byAction");
+        QTest::newRow("action") << true;
+        QTest::newRow("click") << false;
+    }
+    void openListMarksItsCurrentItem() {
+        QFETCH(bool, byAction);
+        QComboBox* list = window_->list("DiameterCB");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QAccessibleInterface* accessible = accessibleOf(list);
+        if (byAction)
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        else
+            QTest::mouseClick(list, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
+        QVERIFY(accessible->state().expanded);
+        QAccessibleInterface* items = accessible->child(0);
+        QCOMPARE(items->role(), QAccessible::List);
+        for (int row = 0; row < 3; ++row) {
+            QAccessibleInterface* item = items->child(row);
+            QCOMPARE(bool(item->state().selected), item->text(QAccessible::Name) == "21.3");
+        }
+        list->hidePopup();
+    }
+
     // A screen reader skips the bullets and the rule: the window does not count them among its
     // children, which end with its announcement.
     void decorationIsLeftOut() {

@@ -124,6 +124,14 @@ keys("Down")
 # The boxes that the text queries filled go back to "0" with the pick.
 check(announced("Внешний диаметр (мм): 21.3; Длина трубы (м): 0; Масса трубы (кг): 0"),
       "Down in a closed list and the reset are announced: %s" % notices)
+diameters = controls["Внешний диаметр (мм)"]
+keys("alt+Down")
+check(wait_for(lambda: diameters.getState().contains(pyatspi.STATE_EXPANDED), 5), "the list opens")
+items = diameters[0]
+check([items[row].getState().contains(pyatspi.STATE_SELECTED) for row in range(3)] == [False, True, False],
+      "the open list marks its current item selected")
+keys("Escape")
+check(wait_for(lambda: not diameters.getState().contains(pyatspi.STATE_EXPANDED), 5), "the list closes")
 focus(controls["Длина трубы (м)"])
 keys("ctrl+a")
 subprocess.run(["xdotool", "type", "--delay", "20", "2"], check=True)
