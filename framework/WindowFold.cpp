@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 void WindowFold::bind(QWidget& window, QWidget& toggle, Messages messages) {
     new WindowFold(window, toggle, std::move(messages));
 }

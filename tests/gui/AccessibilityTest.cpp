@@ -5,16 +5,16 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
