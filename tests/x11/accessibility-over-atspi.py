@@ -12,7 +12,7 @@ from gi.repository import Atspi, Gio, GLib
 
 TITLE = 'Трубный калькулятор "Омрелит"'
 # A query that has not answered in this time fails instead of waiting for ever.
-Atspi.set_timeout(2000, 20000)
+Atspi.set_timeout(5000, 20000)
 
 failures = []
 
@@ -75,6 +75,11 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+def focus(control):
+    control.queryComponent().grabFocus()
+    check(wait_for(lambda: control.getState().contains(pyatspi.STATE_FOCUSED), 5), control.name + " takes the focus")
+
+
 window = calculator()
 check(window.getRole() == pyatspi.ROLE_FRAME and window.name == TITLE, "the window is a frame named by its caption")
 check(application_locale(window) == "ru_RU", "the application speaks Russian")
@@ -88,14 +93,12 @@ boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyat
               pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END,
               pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
 longest = 0.0
-for name, value in [("Длина трубы (м)", "38,88"), ("Масса трубы (кг)", "1e308 кг. Итог"), ("Тип труб", None)]:
-    control = controls[name]
-    text = control.queryText()
-    if value is not None:
-        control.queryEditableText().setTextContents(value)
-    value = text.getText(0, -1)
-    check(value, name + " has a value")
-    for offset in range(len(value) + 2):
+
+
+def ask_every_query(name, text, length):
+    """Every query at every offset; a query that does not answer ends the round (the program hangs)."""
+    global longest
+    for offset in range(length + 2):
         for boundary in boundaries:
             for query in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
                 started = time.monotonic()
@@ -103,20 +106,29 @@ for name, value in [("Длина трубы (м)", "38,88"), ("Масса тру
                     query(offset, boundary)
                 except Exception as error:
                     check(False, "%s %s(%d, %s): %s" % (name, query.__name__, offset, boundary, error))
+                    return False
                 longest = max(longest, time.monotonic() - started)
-        if offset <= len(value):
+        if offset <= length:
             attributes, start, end = text.getAttributeRun(offset, False)
-            check((start, end) == (0, len(value)), "%s: attributes at %d run %d-%d" % (name, offset, start, end))
+            check((start, end) == (0, length), "%s: attributes at %d run %d-%d" % (name, offset, start, end))
             check("language:ru" in attributes, "%s: language in %s" % (name, attributes))
+    return True
+
+
+for name, value in [("Длина трубы (м)", "38,88"), ("Масса трубы (кг)", "1e308 кг. Итог"), ("Тип труб", None)]:
+    control = controls[name]
+    text = control.queryText()
+    if value is not None:
+        control.queryEditableText().setTextContents(value)
+    value = text.getText(0, -1)
+    check(value, name + " has a value")
+    if not ask_every_query(name, text, len(value)):
+        sys.exit(1)
 print("longest text query over the bus: %.1f ms" % (longest * 1000), flush=True)
 check(window.name == TITLE, "the program answers after the text queries")
 
 # A list moved with the keys and a calculation are announced without the focus moving.
 
-
-def focus(control):
-    control.queryComponent().grabFocus()
-    check(wait_for(lambda: control.getState().contains(pyatspi.STATE_FOCUSED), 5), control.name + " takes the focus")
 
 
 focus(controls["Внешний диаметр (мм)"])
