@@ -1,9 +1,8 @@
 #include "AccessibleLink.h"
 
-#include "ClickEvent.h"
 #include "LinkLabel.h"
 
-AccessibleLink::AccessibleLink(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+AccessibleLink::AccessibleLink(LinkLabel* label) : AccessibleClickable(label, QAccessible::Link) {}
 
 QString AccessibleLink::text(QAccessible::Text t) const {
     // What a sighted user reads is what a screen reader says (WCAG 2.5.3, label in name).
@@ -16,13 +15,4 @@ QAccessible::State AccessibleLink::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
     return state;
-}
-
-QStringList AccessibleLink::actionNames() const {
-    return ClickEvent::isBound(*widget()) ? QStringList{pressAction()} : QStringList{};
-}
-
-void AccessibleLink::doAction(const QString& actionName) {
-    if (actionName == pressAction())
-        ClickEvent::click(*widget());
 }

@@ -5,7 +5,7 @@
 #include "WindowFold.h"
 
 AccessiblePicture::AccessiblePicture(PictureView* picture)
-    : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    : AccessibleClickable(picture, QAccessible::Graphic) {}
 
 QAccessible::Role AccessiblePicture::role() const {
     return ClickEvent::isBound(*widget()) ? QAccessible::Button : QAccessible::Graphic;
@@ -19,13 +19,4 @@ QAccessible::State AccessiblePicture::state() const {
         state.collapsed = !fold->expanded();
     }
     return state;
-}
-
-QStringList AccessiblePicture::actionNames() const {
-    return ClickEvent::isBound(*widget()) ? QStringList{pressAction()} : QStringList{};
-}
-
-void AccessiblePicture::doAction(const QString& actionName) {
-    if (actionName == pressAction())
-        ClickEvent::click(*widget());
 }

@@ -114,6 +114,13 @@ class AccessibilityTest : public QObject, WindowFixture {
 
     QAccessibleInterface* accessible(const char* name) const { return accessibleOf(window_->control(name)); }
 
+    // A control used through assistive technology's action, and as a sighted user does.
+    static void byActionAndByClick() {
+        QTest::addColumn<bool>("byAction");
+        QTest::newRow("action") << true;
+        QTest::newRow("click") << false;
+    }
+
     // The messages announced to a screen reader since the window opened, in order.
     std::unique_ptr<QSignalSpy> announced_;
     QStringList announcements() const {
@@ -220,11 +227,7 @@ private slots:
     }
 
     // The open list marks its current item selected, whether opened by the list's action or by a click.
-    void openListMarksItsCurrentItem_data() {
-        QTest::addColumn<bool>("byAction");
-        QTest::newRow("action") << true;
-        QTest::newRow("click") << false;
-    }
+    void openListMarksItsCurrentItem_data() { byActionAndByClick(); }
     void openListMarksItsCurrentItem() {
         QFETCH(bool, byAction);
         QComboBox* list = window_->list("DiameterCB");
@@ -265,11 +268,7 @@ private slots:
 
     // The toggle is a button whose state follows the window, by its action as by a click; while the
     // window is collapsed, what its edge cuts off is hidden from assistive technology too.
-    void toggleFollowsTheWindow_data() {
-        QTest::addColumn<bool>("byAction");
-        QTest::newRow("action") << true;
-        QTest::newRow("click") << false;
-    }
+    void toggleFollowsTheWindow_data() { byActionAndByClick(); }
     void toggleFollowsTheWindow() {
         QFETCH(bool, byAction);
         QWidget* toggle = window_->control("RollImage");
