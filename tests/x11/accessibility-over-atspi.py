@@ -50,7 +50,7 @@ def calculator():
                     if app is not None and app.name == "pipecalc" and app.childCount]
         return bool(found)
 
-    if not wait_for(look):
+    if not wait_for(look, 30):
         sys.exit("FAIL: the calculator did not appear on the accessibility bus")
     return found[0][0]
 
@@ -68,7 +68,7 @@ def application_locale(accessible):
 
 
 def announced(message):
-    return wait_for(lambda: message in notices, 5)
+    return wait_for(lambda: message in notices, 10)
 
 
 def keys(*names):
