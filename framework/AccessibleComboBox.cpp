@@ -1,8 +1,5 @@
 #include "AccessibleComboBox.h"
 
-#include "TextUnits.h"
-#include "WholeTextAttributes.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
@@ -12,6 +9,14 @@ AccessibleComboBox::AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, 
 
 QComboBox* AccessibleComboBox::comboBox() const {
     return static_cast<QComboBox*>(widget());
+}
+
+QString AccessibleComboBox::shownText() const {
+    return comboBox()->currentText();
+}
+
+const QWidget& AccessibleComboBox::textControl() const {
+    return *comboBox();
 }
 
 QAccessibleInterface* AccessibleComboBox::child(int index) const {
@@ -73,58 +78,6 @@ QStringList AccessibleComboBox::keyBindingsForAction(const QString& actionName) 
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-void AccessibleComboBox::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = 0;
-}
-
-int AccessibleComboBox::selectionCount() const {
-    return 0;
-}
-
-void AccessibleComboBox::addSelection(int, int) {}
-
-void AccessibleComboBox::removeSelection(int) {}
-
-void AccessibleComboBox::setSelection(int, int, int) {}
-
-int AccessibleComboBox::cursorPosition() const {
-    return 0;
-}
-
-void AccessibleComboBox::setCursorPosition(int) {}
-
-QString AccessibleComboBox::text(int startOffset, int endOffset) const {
-    if (startOffset < 0 || endOffset < startOffset)
-        return {};
-    return comboBox()->currentText().mid(startOffset, endOffset - startOffset);
-}
-
-QString AccessibleComboBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(comboBox()->currentText(), offset, boundaryType, TextSide::Before, startOffset,
-                    endOffset);
-}
-
-QString AccessibleComboBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(comboBox()->currentText(), offset, boundaryType, TextSide::After, startOffset, endOffset);
-}
-
-QString AccessibleComboBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(comboBox()->currentText(), offset, boundaryType, TextSide::At, startOffset, endOffset);
-}
-
-int AccessibleComboBox::characterCount() const {
-    return static_cast<int>(comboBox()->currentText().size());
-}
-
 QRect AccessibleComboBox::textField() const {
     QStyleOptionComboBox option;
     option.initFrom(comboBox());
@@ -154,10 +107,4 @@ int AccessibleComboBox::offsetAtPoint(const QPoint& point) const {
         if (characterRect(offset).contains(point))
             return offset;
     return -1;
-}
-
-void AccessibleComboBox::scrollToSubstring(int, int) {}
-
-QString AccessibleComboBox::attributes(int offset, int* startOffset, int* endOffset) const {
-    return wholeTextAttributes(*comboBox(), characterCount(), offset, startOffset, endOffset);
 }

@@ -1,8 +1,5 @@
 #include "AccessibleLineEdit.h"
 
-#include "TextUnits.h"
-#include "WholeTextAttributes.h"
-
 #include <QLineEdit>
 #include <QValidator>
 
@@ -19,6 +16,10 @@ bool AccessibleLineEdit::showsItsText() const {
 
 QString AccessibleLineEdit::shownText() const {
     return showsItsText() ? lineEdit()->text() : QString();
+}
+
+const QWidget& AccessibleLineEdit::textControl() const {
+    return *lineEdit();
 }
 
 QString AccessibleLineEdit::text(QAccessible::Text t) const {
@@ -99,37 +100,6 @@ void AccessibleLineEdit::setCursorPosition(int position) {
     lineEdit()->setCursorPosition(position);
 }
 
-QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
-    if (startOffset < 0 || endOffset < startOffset)
-        return {};
-    return shownText().mid(startOffset, endOffset - startOffset);
-}
-
-QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(shownText(), offset, boundaryType, TextSide::Before, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(shownText(), offset, boundaryType, TextSide::After, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    return textUnit(shownText(), offset, boundaryType, TextSide::At, startOffset, endOffset);
-}
-
-int AccessibleLineEdit::characterCount() const {
-    return static_cast<int>(shownText().size());
-}
-
 QRect AccessibleLineEdit::characterRect(int offset) const {
     const QString text = shownText();
     if (offset < 0 || offset >= text.size())
@@ -154,10 +124,6 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
     lineEdit()->setCursorPosition(endIndex);
     lineEdit()->setCursorPosition(startIndex);
-}
-
-QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const {
-    return wholeTextAttributes(*lineEdit(), characterCount(), offset, startOffset, endOffset);
 }
 
 void AccessibleLineEdit::deleteText(int startOffset, int endOffset) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -9,11 +11,12 @@ class QLineEdit;
 // the word at the end of the text, and gives text attributes no extent, so that a screen reader
 // drops the last character of the value.
 class AccessibleLineEdit final : public QAccessibleWidget,
-                                 public QAccessibleTextInterface,
+                                 public ShownText,
                                  public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleLineEdit(QLineEdit* edit);
 
+    using ShownText::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
@@ -26,26 +29,18 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    QLineEdit* lineEdit() const;
     // The text as it is shown; nothing where the box hides what it holds (a password).
-    QString shownText() const;
+    QString shownText() const override;
+    const QWidget& textControl() const override;
+    QLineEdit* lineEdit() const;
     bool showsItsText() const;
 };
