@@ -1,4 +1,4 @@
-#include "../gui/GuiTestSupport.h"
+#include "GuiTestSupport.h"
 
 #include "SupplierContacts.h"
 
