@@ -46,10 +46,6 @@ void TApplication::SetTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-QString TApplication::Title() const {
-    return QGuiApplication::applicationDisplayName();
-}
-
 void TApplication::setMainForm(TForm* form) {
     mainForm_.reset(form);
     // Only the language: the program's number texts never pass through a locale.

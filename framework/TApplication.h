@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <concepts>
 #include <memory>
-#include <type_traits>
 
 // A form class whose stored layout can be applied to an existing object.
 template <typename T>
@@ -25,7 +25,6 @@ public:
 
     void Initialize();
     void SetTitle(const QString& title);
-    QString Title() const;
 
     // Allocates the form, sets the reference first, applies the layout, raises the creation event;
     // the first form so created becomes the main window, still hidden, and its locale the

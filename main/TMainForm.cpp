@@ -32,8 +32,9 @@ constexpr int kCollapsedHeight = 305;
 
 } // namespace
 
-// The calculator core sees the window's controls through these adapters.
-struct TMainForm::Controls {
+// What the window wires its controls to: the calculator core, through these adapters, and the
+// screen reader.
+struct TMainForm::Wiring {
     ComboBoxPickList types;
     ComboBoxPickList diameters;
     ComboBoxPickList thicknesses;
@@ -43,7 +44,7 @@ struct TMainForm::Controls {
     // A screen reader hears what the program changes in them.
     ValueChangeAnnouncer& announcer;
 
-    explicit Controls(TMainForm& form)
+    explicit Wiring(TMainForm& form)
         : types(*form.TypeCB), diameters(*form.DiameterCB), thicknesses(*form.ThicknessCB),
           length(*form.LengthEdit), weight(*form.WeightEdit),
           cascade({types, diameters, thicknesses, length, weight}, form.FMassPerMetre),
@@ -78,7 +79,7 @@ void TMainForm::ApplyLayout() {
     Label25->setText(QString::fromUtf8(supplier::SupplierSite));
     layOutLabels(*this, pixelFont(QStringLiteral("Tahoma"), 12), {{Label24, Label22}, {Label25, Label23}});
 
-    FControls = std::make_unique<Controls>(*this);
+    FWiring = std::make_unique<Wiring>(*this);
 
     OnCreate = [this](QObject* sender) { FormCreate(sender); };
     // `activated` is a user's pick only, by mouse or keyboard; code setting the index emits none.
@@ -107,22 +108,22 @@ void TMainForm::BuildCatalogue() {
 }
 
 void TMainForm::FillTypeList() {
-    FControls->cascade.fillTypeList(*FCatalogue);
+    FWiring->cascade.fillTypeList(*FCatalogue);
 }
 
 void TMainForm::TypeCBChange(QObject*) {
     if (FCatalogue)
-        FControls->cascade.typeChanged(*FCatalogue);
+        FWiring->cascade.typeChanged(*FCatalogue);
 }
 
 void TMainForm::DiameterCBChange(QObject*) {
     if (FCatalogue)
-        FControls->cascade.diameterChanged(*FCatalogue);
+        FWiring->cascade.diameterChanged(*FCatalogue);
 }
 
 void TMainForm::ThicknessCBChange(QObject*) {
     if (FCatalogue)
-        FControls->cascade.thicknessChanged(*FCatalogue);
+        FWiring->cascade.thicknessChanged(*FCatalogue);
 }
 
 void TMainForm::CalcBtnClick(QObject*) {
@@ -135,10 +136,10 @@ void TMainForm::EditKeyPress(QObject*, char16_t& Key) {
 }
 
 void TMainForm::Calculate() {
-    conversion::calculate(FControls->length, FControls->weight, FMassPerMetre);
+    conversion::calculate(FWiring->length, FWiring->weight, FMassPerMetre);
     // The result is told even where it is what the boxes showed already.
-    FControls->announcer.tell(*LengthEdit);
-    FControls->announcer.tell(*WeightEdit);
+    FWiring->announcer.tell(*LengthEdit);
+    FWiring->announcer.tell(*WeightEdit);
 }
 
 void TMainForm::Label24Click(QObject*) {

@@ -36,11 +36,11 @@ private:
     void FillTypeList();
     void Calculate();
 
-    struct Controls;
+    struct Wiring;
 
     std::unique_ptr<TSList> FCatalogue;
     double FMassPerMetre = 0.0;
-    std::unique_ptr<Controls> FControls;
+    std::unique_ptr<Wiring> FWiring;
 };
 
 // The one main window, set as soon as the object exists, before its layout is applied.
