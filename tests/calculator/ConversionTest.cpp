@@ -1,5 +1,6 @@
 #include "Conversion.h"
 #include "RequiredLocale.h"
+#include "WorkedExamples.h"
 
 #include <QTest>
 
@@ -51,23 +52,10 @@ void ConversionTest::converts_data() {
         QTest::newRow(name) << mass << QString::fromUtf8(l) << QString::fromUtf8(m)
                             << QString::fromUtf8(lAfter) << QString::fromUtf8(mAfter);
     };
-    row("point", 1.58, "12.5", "0", "12,50", "19,75");
-    row("comma", 1.58, "12,5", "0", "12,50", "19,75");
-    row("57 / 4", 5.23, "12.5", "0", "12,50", "65,38");
-    row("mass to length", 0.395, "0", "100", "253,16", "100,00");
-    row("into scientific form", 878.57, "100000", "0", "100000,00", "8,7857E07");
-    row("seven digits", 1.58, "123456.789", "0", "123456,80", "195061,70");
-    row("half away from zero", 1.58, "0.125", "0", "0,13", "0,20");
-    row("non-zero length wins", 1.58, "10", "5", "10,00", "15,80");
-    row("invalid length", 1.58, "abc", "0", "0,00", "0,00");
-    row("empty length", 1.58, "", "3.16", "2,00", "3,16");
-    row("lone comma", 1.58, ",", "7", "4,43", "7,00");
-    row("negative", 1.58, "-2", "0", "-2,00", "-3,16");
-    row("between blanks", 1.58, " 1e3 ", "0", "1000,00", "1580,00");
-    row("grouping", 1.58, "1 000", "0", "0,00", "0,00");
-    row("too large to read", 1.58, "1e309", "0", "0,00", "0,00");
-    row("rounds to zero", 1.58, "-0.004", "0", "0,00", "-0,01");
-    row("rounds into E07", 1.58, "9999999.995", "0", "1E07", "1,58E07");
+    for (const WorkedExample& example : kWorkedExamples)
+        row(example.name, example.massPerMetre, example.lengthTyped, example.massTyped, example.lengthAfter,
+            example.massAfter);
+    // Beyond the worked examples.
     row("after a run the length still wins", 1.58, "12,50", "100", "12,50", "19,75");
     row("both invalid", 1.58, "abc", "1,2,3", "0,00", "0,00");
     row("both zero", 1.58, "0", "-0", "0,00", "0,00");

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "RequiredLocale.h"
+#include "WorkedExamples.h"
 
 #include <QPushButton>
 
@@ -46,37 +47,15 @@ class ConversionWindowTest : public QObject, WindowFixture {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("wall");
+        QTest::addColumn<double>("massPerMetre");
         QTest::addColumn<QString>("lengthTyped");
         QTest::addColumn<QString>("massTyped");
         QTest::addColumn<QString>("lengthAfter");
         QTest::addColumn<QString>("massAfter");
-        const QString thick = "Трубы толстостенные", boiler = "Трубы котельные";
-        const struct {
-            const char* name;
-            QString type;
-            const char *diameter, *wall, *length, *mass, *lengthAfter, *massAfter;
-        } table[] = {
-            {"point", thick, "20", "4", "12.5", "0", "12,50", "19,75"},
-            {"comma", thick, "20", "4", "12,5", "0", "12,50", "19,75"},
-            {"57/4", thick, "57", "4", "12.5", "0", "12,50", "65,38"},
-            {"mass to length", boiler, "10", "2", "0", "100", "253,16", "100,00"},
-            {"scientific", thick, "550", "75", "100000", "0", "100000,00", "8,7857E07"},
-            {"seven digits", thick, "20", "4", "123456.789", "0", "123456,80", "195061,70"},
-            {"half away from zero", thick, "20", "4", "0.125", "0", "0,13", "0,20"},
-            {"length wins", thick, "20", "4", "10", "5", "10,00", "15,80"},
-            {"invalid", thick, "20", "4", "abc", "0", "0,00", "0,00"},
-            {"empty length", thick, "20", "4", "", "3.16", "2,00", "3,16"},
-            {"lone comma", thick, "20", "4", ",", "7", "4,43", "7,00"},
-            {"negative", thick, "20", "4", "-2", "0", "-2,00", "-3,16"},
-            {"exponent between blanks", thick, "20", "4", " 1e3 ", "0", "1000,00", "1580,00"},
-            {"grouping", thick, "20", "4", "1 000", "0", "0,00", "0,00"},
-            {"too large", thick, "20", "4", "1e309", "0", "0,00", "0,00"},
-            {"negative to zero", thick, "20", "4", "-0.004", "0", "0,00", "-0,01"},
-            {"rounds up to 1E07", thick, "20", "4", "9999999.995", "0", "1E07", "1,58E07"},
-        };
-        for (const auto& row : table)
-            QTest::newRow(row.name) << row.type << row.diameter << row.wall << row.length << row.mass
-                                    << row.lengthAfter << row.massAfter;
+        for (const WorkedExample& row : kWorkedExamples)
+            QTest::newRow(row.name) << QString::fromUtf8(row.type) << row.diameter << row.wall
+                                    << row.massPerMetre << row.lengthTyped << row.massTyped << row.lengthAfter
+                                    << row.massAfter;
     }
 
 private slots:
@@ -95,7 +74,9 @@ private slots:
         QFETCH(QString, massTyped);
         QFETCH(QString, lengthAfter);
         QFETCH(QString, massAfter);
+        QFETCH(double, massPerMetre);
         choose(type, diameter, wall);
+        QCOMPARE(window_->form->massPerMetre(), massPerMetre);
         // Enter in either box and the button, by a click or by Enter while it has the focus, give the
         // same result.
         for (const Trigger trigger : {Trigger::ReturnInLength, Trigger::EnterInWeight, Trigger::Button,
