@@ -1,6 +1,5 @@
 #include "GuiTestSupport.h"
-
-#include "SupplierContacts.h"
+#include "OpenerChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +11,6 @@
 // The window as a native Wayland client: Qt draws its decoration, the compositor places it.
 class WaylandTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    static void click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    static QStringList openerCalls() {
-        QFile log(qEnvironmentVariable("OPENER_LOG"));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("wayland")); }
@@ -50,25 +38,15 @@ private slots:
         const int width = form->frameGeometry().width();
         QWidget* toggle = window_->control("RollImage");
         for (const int expected : {305, 660, 305}) {
-            click(toggle);
+            clickAtCentre(toggle);
             QTRY_COMPARE(form->frameGeometry().height(), expected);
             QCOMPARE(form->height(), expected - frame);
             QCOMPARE(form->frameGeometry().width(), width);
         }
     }
 
-    void linksHandTheirTextsToTheOpener_data() {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("mail") << "Label24" << QString("mailto:") + supplier::SupplierMail;
-        QTest::newRow("web") << "Label25" << QString(supplier::SupplierSite);
-    }
-    void linksHandTheirTextsToTheOpener() {
-        QFETCH(QString, link);
-        QFETCH(QString, text);
-        click(window_->control(qPrintable(link)));
-        QTRY_COMPARE(openerCalls(), QStringList{text});
-    }
+    void linksHandTheirTextsToTheOpener_data() { linkRows(); }
+    void linksHandTheirTextsToTheOpener() { checkLinkReachesTheOpener(*window_); }
 
     // The compositor's own picture of its screen, the window on it.
     void screenshot() {

@@ -1,6 +1,5 @@
 #include "GuiTestSupport.h"
-
-#include "SupplierContacts.h"
+#include "OpenerChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +11,9 @@
 class WindowManagerTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    static void click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
     // The window manager frames the window some time after it is mapped.
     bool waitForFrame() {
         return QTest::qWaitFor([this] { return window_->form->frameGeometry().height() > 633; }, 30000);
-    }
-
-    static QStringList openerCalls() {
-        QFile log(qEnvironmentVariable("OPENER_LOG"));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
 private slots:
@@ -45,7 +33,7 @@ private slots:
         const int frame = start.height() - form->height();
         QWidget* toggle = window_->control("RollImage");
         for (const int expected : {305, 660, 305}) {
-            click(toggle);
+            clickAtCentre(toggle);
             QTRY_COMPARE(form->frameGeometry().height(), expected);
             QCOMPARE(form->frameGeometry().topLeft(), start.topLeft());
             QCOMPARE(form->frameGeometry().width(), start.width());
@@ -57,18 +45,8 @@ private slots:
         QVERIFY(window_->control("Label6")->y() + 14 > form->height() - (frame < 25 ? 25 - frame : 0));
     }
 
-    void linksHandTheirTextsToTheOpener_data() {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("mail") << "Label24" << QString("mailto:") + supplier::SupplierMail;
-        QTest::newRow("web") << "Label25" << QString(supplier::SupplierSite);
-    }
-    void linksHandTheirTextsToTheOpener() {
-        QFETCH(QString, link);
-        QFETCH(QString, text);
-        click(window_->control(qPrintable(link)));
-        QTRY_COMPARE(openerCalls(), QStringList{text});
-    }
+    void linksHandTheirTextsToTheOpener_data() { linkRows(); }
+    void linksHandTheirTextsToTheOpener() { checkLinkReachesTheOpener(*window_); }
 
     void screenshot() {
         TMainForm* form = window_->form;

@@ -6,30 +6,35 @@
 toggle_spot=(392 248)
 length_spot=(236 178)
 
-# Waits for the one visible window that matches the xdotool search and prints its id.
-wait_for_window() {
-    local ids
+# Runs the command again and again, a tenth of a second apart, until it succeeds or ten seconds
+# have passed.
+keep_trying() {
     for _ in $(seq 100); do
-        ids=$(xdotool search --onlyvisible "$@" 2>/dev/null || true)
-        if [ "$(grep -c . <<<"$ids")" -eq 1 ]; then
-            echo "$ids"
-            return 0
-        fi
+        "$@" && return 0
         sleep 0.1
     done
-    echo "no single window for: $* (found: ${ids:-none})" >&2
     return 1
 }
 
+visible_windows() { xdotool search --onlyvisible "$@" 2>/dev/null || true; }
+one_visible_window() { [ "$(visible_windows "$@" | grep -c .)" -eq 1 ]; }
+
+# Waits for the one visible window that matches the xdotool search and prints its id.
+wait_for_window() {
+    if ! keep_trying one_visible_window "$@"; then
+        echo "no single window for: $* (found: $(visible_windows "$@" | xargs))" >&2
+        return 1
+    fi
+    visible_windows "$@"
+}
+
+window_count() { visible_windows --pid "$1" | grep -c . || true; }
+window_count_is() { [ "$(window_count "$1")" -eq "$2" ]; }
+
 # Waits until the process shows that many windows (its main window and any report).
 wait_for_window_count() {
-    local count
-    for _ in $(seq 50); do
-        count=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -c . || true)
-        [ "$count" -eq "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "process $1 shows $count windows, expected $2" >&2
+    keep_trying window_count_is "$1" "$2" && return 0
+    echo "process $1 shows $(window_count "$1") windows, expected $2" >&2
     return 1
 }
 
@@ -41,25 +46,20 @@ outer_height() {
     IFS=', ' read -r _ _ top bottom <<<"$extents"
     echo $((client + ${top:-0} + ${bottom:-0}))
 }
+outer_height_is() { [ "$(outer_height "$1")" -eq "$2" ]; }
 
 # Waits until the window's outer height is the given one; fails with what it is.
 wait_for_outer_height() {
-    local height
-    for _ in $(seq 50); do
-        height=$(outer_height "$1")
-        [ "$height" -eq "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "window $1: outer height $height, expected $2" >&2
+    keep_trying outer_height_is "$1" "$2" && return 0
+    echo "window $1: outer height $(outer_height "$1"), expected $2" >&2
     return 1
 }
 
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+
 # Waits until the window manager has framed the window.
 wait_for_frame() {
-    for _ in $(seq 50); do
-        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && return 0
-        sleep 0.1
-    done
+    keep_trying framed "$1" && return 0
     echo "window $1 has no frame" >&2
     return 1
 }
