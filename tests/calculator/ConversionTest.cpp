@@ -26,6 +26,17 @@ struct LoggingTextBox final : TextBox {
     }
 };
 
+// The two boxes with what a row types into them.
+struct TypedBoxes {
+    std::vector<std::string> writes;
+    LoggingTextBox length;
+    LoggingTextBox weight;
+
+    TypedBoxes(const QString& lengthTyped, const QString& massTyped)
+        : length("length", lengthTyped.toStdString(), writes),
+          weight("weight", massTyped.toStdString(), writes) {}
+};
+
 } // namespace
 
 class ConversionTest : public QObject {
@@ -69,15 +80,11 @@ void ConversionTest::converts() {
     QFETCH(QString, massTyped);
     QFETCH(QString, lengthAfter);
     QFETCH(QString, massAfter);
-
-    std::vector<std::string> writes;
-    LoggingTextBox length("length", lengthTyped.toStdString(), writes);
-    LoggingTextBox weight("weight", massTyped.toStdString(), writes);
-    conversion::calculate(length, weight, massPerMetre);
-
+    TypedBoxes boxes(lengthTyped, massTyped);
+    conversion::calculate(boxes.length, boxes.weight, massPerMetre);
     const std::vector<std::string> expected{"length: " + lengthAfter.toStdString(),
                                             "weight: " + massAfter.toStdString()};
-    QCOMPARE(writes, expected);
+    QCOMPARE(boxes.writes, expected);
 }
 
 void ConversionTest::overflowWritesNothing_data() {
@@ -97,20 +104,17 @@ void ConversionTest::overflowWritesNothing() {
     QFETCH(double, massPerMetre);
     QFETCH(QString, lengthTyped);
     QFETCH(QString, massTyped);
-
-    std::vector<std::string> writes;
-    LoggingTextBox length("length", lengthTyped.toStdString(), writes);
-    LoggingTextBox weight("weight", massTyped.toStdString(), writes);
+    TypedBoxes boxes(lengthTyped, massTyped);
     QString message;
     try {
-        conversion::calculate(length, weight, massPerMetre);
+        conversion::calculate(boxes.length, boxes.weight, massPerMetre);
     } catch (const conversion::FloatingPointOverflow& error) {
         message = QString::fromUtf8(error.what());
     }
     QCOMPARE(message, QString("Floating point overflow"));
-    QVERIFY(writes.empty());
-    QCOMPARE(QString::fromStdString(length.value), lengthTyped);
-    QCOMPARE(QString::fromStdString(weight.value), massTyped);
+    QVERIFY(boxes.writes.empty());
+    QCOMPARE(QString::fromStdString(boxes.length.value), lengthTyped);
+    QCOMPARE(QString::fromStdString(boxes.weight.value), massTyped);
 }
 
 QTEST_APPLESS_MAIN(ConversionTest)

@@ -79,6 +79,15 @@ QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Puts the text into a box; a list shows its current item. Returns what the control shows.
+QString show(QWidget* control, const QString& text) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(text);
+        return text;
+    }
+    return qobject_cast<QComboBox*>(control)->currentText();
+}
+
 const char* unitName(QAccessible::TextBoundaryType unit) {
     switch (unit) {
     case QAccessible::CharBoundary:
@@ -406,10 +415,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, step);
         QWidget* widget = window_->control(qPrintable(control));
-        if (auto* box = qobject_cast<QLineEdit*>(widget))
-            box->setText(text);
-        else
-            text = qobject_cast<QComboBox*>(widget)->currentText();
+        text = show(widget, text);
         QAccessibleTextInterface* textInterface = accessibleOf(widget)->textInterface();
         QVERIFY(textInterface);
         QCOMPARE(textInterface->characterCount(), text.size());
@@ -469,10 +475,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         QWidget* widget = window_->control(qPrintable(control));
-        if (auto* box = qobject_cast<QLineEdit*>(widget))
-            box->setText(text);
-        else
-            text = qobject_cast<QComboBox*>(widget)->currentText();
+        text = show(widget, text);
         QAccessibleTextInterface* textInterface = accessibleOf(widget)->textInterface();
         for (int offset = 0; offset <= text.size(); ++offset) {
             int start = -1;

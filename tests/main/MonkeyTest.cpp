@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -408,33 +410,22 @@ class MonkeyTest : public QObject, WindowFixture {
             Qt::Key key = Qt::Key_unknown;
             Qt::KeyboardModifiers modifiers = Qt::NoModifier;
             const QString keyText = code == 0 ? QString() : QString::fromUcs4(&code, 1);
-            switch (code) {
-            case 0x08:
-                key = Qt::Key_Backspace;
-                break;
-            case 0x09:
-                key = Qt::Key_Tab;
-                break;
-            case 0x0d:
-                key = Qt::Key_Return;
-                break;
-            case 0x1b:
-                key = Qt::Key_Escape;
-                break;
-            case 0x7f:
-                key = Qt::Key_Delete;
-                break;
-            default:
-                if (code >= 0x20 && code < 0x7f) {
-                    key = QTest::asciiToKey(static_cast<char>(code));
-                } else if (code >= 0x01 && code <= 0x1a) {
-                    // What X11 sends for Ctrl and a letter: the letter's key with the control character.
-                    key = static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(code) - 1);
-                    modifiers = Qt::ControlModifier;
-                } else if (code >= 0x80) {
-                    key = static_cast<Qt::Key>(QChar::toUpper(code));
-                }
-                break;
+            static constexpr std::pair<char32_t, Qt::Key> kControlKeys[] = {
+                {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},    {0x0d, Qt::Key_Return},
+                {0x1b, Qt::Key_Escape},    {0x7f, Qt::Key_Delete},
+            };
+            const auto control = std::find_if(std::begin(kControlKeys), std::end(kControlKeys),
+                                              [code](const auto& entry) { return entry.first == code; });
+            if (control != std::end(kControlKeys)) {
+                key = control->second;
+            } else if (code >= 0x20 && code < 0x7f) {
+                key = QTest::asciiToKey(static_cast<char>(code));
+            } else if (code >= 0x01 && code <= 0x1a) {
+                // What X11 sends for Ctrl and a letter: the letter's key with the control character.
+                key = static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(code) - 1);
+                modifiers = Qt::ControlModifier;
+            } else if (code >= 0x80) {
+                key = static_cast<Qt::Key>(QChar::toUpper(code));
             }
             const auto press = [&] { QTest::sendKeyEvent(QTest::Click, box, key, keyText, modifiers); };
             if (convertsOnKey(key, keyText)) {
