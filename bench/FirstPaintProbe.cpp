@@ -1,4 +1,5 @@
 #include "FirstPaintProbe.h"
+#include "StartupClock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,12 +10,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <psapi.h>
+#endif
 
 namespace {
 
 long peakResidentKb() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (status == nullptr)
         return -1;
@@ -27,18 +38,16 @@ long peakResidentKb() {
         }
     std::fclose(status);
     return kb;
+#endif
 }
 
 [[noreturn]] void report() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-    char line[64];
-    const int length = std::snprintf(line, sizeof line, "%lld %ld\n", ns, peakResidentKb());
-    if (length > 0 && ::write(STDOUT_FILENO, line, static_cast<std::size_t>(length)) < 0)
-        _exit(1);
+    const long long ns = startupClockNs();
+    const long kb = peakResidentKb();
+    if (std::printf("%lld %ld\n", ns, kb) < 0 || std::fflush(stdout) != 0)
+        std::_Exit(1);
     // Nothing after the paint is measured: no teardown of widgets or libraries.
-    _exit(0);
+    std::_Exit(0);
 }
 
 class FirstPaintProbe final : public QObject {

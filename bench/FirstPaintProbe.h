@@ -3,8 +3,8 @@
 class QWidget;
 
 // When the window's first paint has been processed, writes one line to standard output, the
-// CLOCK_MONOTONIC time in nanoseconds and the peak resident memory (VmHWM) in kB, and ends the
-// process at once.
+// start-up clock's time in nanoseconds (StartupClock.h) and the peak resident memory in kB (Linux's
+// VmHWM, Windows' peak working set), and ends the process at once.
 void reportAtFirstPaint(QWidget& window);
 
 // Installs the probe, then shows the window centred on the desktop and runs the event loop, as the

@@ -2,21 +2,13 @@
 // start to the first paint and of the peak resident memory at that moment.
 //
 // usage: startup-driver PLATFORM RUNS NAME=PROGRAM...   (the first program is compared to the others)
+#include "FirstLineRun.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -27,58 +19,19 @@ struct Program {
     std::vector<double> peakMiB;
 };
 
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
-
-// One fresh process; false when it did not report within the time allowed.
+// One fresh process; false when it did not report a first paint.
 bool runOnce(Program& program, bool keep) {
-    int out[2];
-    if (pipe(out) != 0)
+    const std::optional<FirstLineRun> run = runForFirstLine(program.path);
+    if (!run)
         return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    char* argv[] = {program.path.data(), nullptr};
-    pid_t pid = 0;
-    // /proc/PID/stat has the kernel's start time in 10 ms clock ticks only; this timestamp right
-    // before the spawn is its high-resolution equivalent.
-    const long long start = monotonicNs();
-    const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        std::fprintf(stderr, "%s: %s\n", program.path.c_str(), std::strerror(spawned));
-        close(out[0]);
-        return false;
-    }
-    std::string text;
-    char buffer[256];
-    pollfd wait{out[0], POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&wait, 1, 20'000) > 0) {
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
     long long painted = 0;
     long peakKb = 0;
-    const bool reported = std::sscanf(text.c_str(), "%lld %ld", &painted, &peakKb) == 2;
-    if (!reported)
-        kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!reported) {
+    if (std::sscanf(run->line.c_str(), "%lld %ld", &painted, &peakKb) != 2) {
         std::fprintf(stderr, "%s: no report of a first paint\n", program.name.c_str());
         return false;
     }
     if (keep) {
-        program.milliseconds.push_back(static_cast<double>(painted - start) / 1e6);
+        program.milliseconds.push_back(static_cast<double>(painted - run->startedNs) / 1e6);
         program.peakMiB.push_back(static_cast<double>(peakKb) / 1024.0);
     }
     return true;
