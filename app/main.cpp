@@ -1,13 +1,10 @@
-#include "TApplication.h"
-#include "TMainForm.h"
+#include "ProgramStart.h"
 
 int main(int, char** argv) {
     // The program takes no command line: Qt sees the program name only.
     int argc = 1;
     char* args[] = {argv[0], nullptr};
     TApplication application(argc, args);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
-    Application->CreateForm(MainForm);
+    startProgram();
     return Application->Run();
 }

@@ -1,15 +1,13 @@
 // The program's own start-up (app/main.cpp) with the first-paint probe as its only addition.
 #include "FirstPaintProbe.h"
-#include "TApplication.h"
+#include "ProgramStart.h"
 #include "TMainForm.h"
 
 int main(int, char** argv) {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
     TApplication application(argc, args);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
-    Application->CreateForm(MainForm);
+    startProgram();
     reportAtFirstPaint(*MainForm);
     return Application->Run();
 }

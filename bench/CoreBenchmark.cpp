@@ -3,8 +3,8 @@
 #include "CatalogueBuilder.h"
 #include "Conversion.h"
 #include "FakeControls.h"
+#include "ProgramStart.h"
 #include "SelectionCascade.h"
-#include "TApplication.h"
 #include "TMainForm.h"
 
 #include <QComboBox>
@@ -100,9 +100,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgs[] = {argv[0], nullptr};
     TApplication application(qtArgc, qtArgs);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
-    Application->CreateForm(MainForm);
+    startProgram();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,6 @@
 // The cheapest window Qt shows: an empty widget of the calculator's size and title.
 #include "FirstPaintProbe.h"
+#include "ProgramTitle.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -8,10 +9,9 @@ int main(int, char** argv) {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
     QApplication app(argc, args);
-    const QString title = QStringLiteral("Трубный калькулятор \"Омрелит\"");
-    QApplication::setApplicationDisplayName(title);
+    QApplication::setApplicationDisplayName(kProgramTitle);
     QWidget window;
-    window.setWindowTitle(title);
+    window.setWindowTitle(kProgramTitle);
     window.resize(409, 633);
     return showCentredAndReport(window);
 }

@@ -1,7 +1,7 @@
 // A paste of 10 MB into each box, then key presses: how long each takes to be answered (handled and
 // the box repainted) and how much memory the process holds afterwards, against a fresh start. Ends
 // with exit code 1 when a key press takes 50 ms or more or the memory has grown 1.2-fold.
-#include "TApplication.h"
+#include "ProgramStart.h"
 #include "TMainForm.h"
 
 #include <QClipboard>
@@ -44,9 +44,7 @@ int main(int, char** argv) {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
     TApplication application(argc, args);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("Трубный калькулятор \"Омрелит\""));
-    Application->CreateForm(MainForm);
+    startProgram();
     MainForm->show();
     if (!QTest::qWaitForWindowExposed(MainForm))
         return 2;

@@ -27,7 +27,7 @@ TApplication::~TApplication() {
         Application = nullptr;
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(LayoutFaces faces) {
 #ifdef __GLIBC__
     // A paste far longer than a box holds passes through blocks of many megabytes. Once the first
     // such block is freed, glibc raises its threshold for giving blocks straight back to the system
@@ -38,7 +38,8 @@ void TApplication::Initialize() {
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
-    registerLayoutFonts();
+    if (faces == LayoutFaces::Registered)
+        registerLayoutFonts();
     installAccessibleInterfaces();
 }
 

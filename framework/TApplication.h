@@ -15,6 +15,9 @@ concept FormClass = std::derived_from<T, TForm> && requires(T& form) {
     form.ApplyLayout();
 };
 
+// Whether the application makes the faces that layouts name known to Qt (registerLayoutFonts).
+enum class LayoutFaces { Registered, Left };
+
 // The one application object: title, form creation and the message loop.
 class TApplication {
 public:
@@ -23,7 +26,7 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    void Initialize();
+    void Initialize(LayoutFaces faces = LayoutFaces::Registered);
     void SetTitle(const QString& title);
 
     // Allocates the form, sets the reference first, applies the layout, raises the creation event;

@@ -7,11 +7,9 @@
 #include "DesktopShell.h"
 #include "HandlerGuard.h"
 #include "KeyPressEvent.h"
-#include "LabelLayout.h"
 #include "LineEditTextBox.h"
 #include "PictureView.h"
-#include "PixelFont.h"
-#include "ScreenFont.h"
+#include "StoredLayout.h"
 #include "SupplierContacts.h"
 #include "ValueChangeAnnouncer.h"
 #include "WindowFold.h"
@@ -60,24 +58,12 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ApplyLayout() {
-    // The lists, boxes and button take the window's font; set first, so that no control is
-    // created in one font and shaped again in another.
-    keepScreenFont(*this, pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    applyStoredLayout(*this, *this);
     // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
     setWindowIcon(icon);
-    Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
-    Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
-    Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));
-    Label21->setText(QString::fromUtf8(supplier::SupplierPhone3));
-    Label24->setText(QString::fromUtf8(supplier::SupplierMail));
-    Label25->setText(QString::fromUtf8(supplier::SupplierSite));
-    layOutLabels(*this, pixelFont(QStringLiteral("Tahoma"), 12), {{Label24, Label22}, {Label25, Label23}});
 
     FWiring = std::make_unique<Wiring>(*this);
 

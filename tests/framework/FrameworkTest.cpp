@@ -45,7 +45,7 @@ struct ProbeApplication {
 
     ProbeApplication() {
         Application->Initialize();
-        Application->SetTitle(kTitle);
+        Application->SetTitle(kProgramTitle);
         Application->CreateForm(ProbeForm::Reference);
     }
 };
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(dialogs_->reports.size(), std::size_t(1));
         const auto& report = dialogs_->reports.front();
         QCOMPARE(report.text, text);
-        QCOMPARE(report.caption, kTitle);
+        QCOMPARE(report.caption, kProgramTitle);
         QCOMPARE(report.icon, QMessageBox::Critical);
         QCOMPARE(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!afterThrowRan);

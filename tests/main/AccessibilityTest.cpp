@@ -173,7 +173,7 @@ private slots:
             bool focusable;
             QStringList actions;
         } rows[] = {
-            {"MainForm", QAccessible::Window, kTitle, {}, {}, {}, false, {}},
+            {"MainForm", QAccessible::Window, kProgramTitle, {}, {}, {}, false, {}},
             {"TitleImage", QAccessible::Graphic, "Трубный калькулятор", {}, {}, {}, false, {}},
             {"LogoImage", QAccessible::Graphic, "Логотип \"Омрелит\"", {}, {}, {}, false, {}},
             {"Label1", QAccessible::StaticText, "Тип труб", {}, {}, {}, false, {}},

@@ -126,7 +126,7 @@ private slots:
         const auto report = dialogs_->reports.front();
         dialogs_->reports.clear();
         QCOMPARE(report.text, QString("Floating point overflow."));
-        QCOMPARE(report.caption, kTitle);
+        QCOMPARE(report.caption, kProgramTitle);
         QCOMPARE(report.icon, QMessageBox::Critical);
         QCOMPARE(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(length()->text(), lengthTyped);

@@ -64,7 +64,7 @@ private slots:
 
     void window() {
         TMainForm* form = window_->form;
-        QCOMPARE(form->windowTitle(), kTitle);
+        QCOMPARE(form->windowTitle(), kProgramTitle);
         QCOMPARE(form->size(), QSize(409, 633));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));

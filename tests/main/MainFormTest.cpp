@@ -22,7 +22,7 @@ private slots:
     void cleanup() { closeWindow(); }
 
     void stateRightAfterStart() {
-        QCOMPARE(window_->form->windowTitle(), kTitle);
+        QCOMPARE(window_->form->windowTitle(), kProgramTitle);
         QCOMPARE(window_->form->size(), QSize(409, 633));
         QCOMPARE(itemsOf(types()), (QStringList{"Трубы толстостенные", "Трубы котельные"}));
         QCOMPARE(types()->currentIndex(), 0);

@@ -269,7 +269,7 @@ class MonkeyTest : public QObject, WindowFixture {
             const DialogWatch::Report report = dialogs_->reports.front();
             dialogs_->reports.clear();
             MONKEY_CHECK(report.text == "Floating point overflow.", report.text + ", " + inputs);
-            MONKEY_CHECK(report.caption == kTitle, report.caption);
+            MONKEY_CHECK(report.caption == kProgramTitle, report.caption);
             MONKEY_CHECK(after.length == before.length && after.weight == before.weight, inputs);
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TApplication.h"
+#include "ProgramStart.h"
+#include "ProgramTitle.h"
 #include "TMainForm.h"
 
 #include <QAbstractItemView>
@@ -51,8 +52,6 @@ inline void failOnUnexpectedReports(const DialogWatch& dialogs) {
         QFAIL(qPrintable("unexpected message box: " + report.text));
 }
 
-inline const QString kTitle = QStringLiteral("Трубный калькулятор \"Омрелит\"");
-
 // The program's start-up steps up to the message loop, then the window shown as the loop would.
 struct CalculatorWindow {
     int argc = 1;
@@ -64,10 +63,7 @@ struct CalculatorWindow {
     // Without the layout's own faces, the labels are drawn in a stand-in.
     explicit CalculatorWindow(bool layoutFonts = true) {
         application = std::make_unique<TApplication>(argc, argv);
-        if (layoutFonts)
-            Application->Initialize();
-        Application->SetTitle(kTitle);
-        Application->CreateForm(MainForm);
+        startProgram(layoutFonts ? LayoutFaces::Registered : LayoutFaces::Left);
         form = MainForm;
         form->show();
         if (!QTest::qWaitForWindowExposed(form))

@@ -1,0 +1,23 @@
+#include "StoredLayout.h"
+
+#include "LabelLayout.h"
+#include "PixelFont.h"
+#include "ProgramTitle.h"
+#include "ScreenFont.h"
+#include "SupplierContacts.h"
+
+void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
+    keepScreenFont(form, pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    layout.setupUi(&form);
+    form.setWindowTitle(kProgramTitle);
+    form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout.Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
+    layout.Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
+    layout.Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));
+    layout.Label21->setText(QString::fromUtf8(supplier::SupplierPhone3));
+    layout.Label24->setText(QString::fromUtf8(supplier::SupplierMail));
+    layout.Label25->setText(QString::fromUtf8(supplier::SupplierSite));
+    layOutLabels(form, pixelFont(QStringLiteral("Tahoma"), 12),
+                 {{layout.Label24, layout.Label22}, {layout.Label25, layout.Label23}});
+}
