@@ -39,12 +39,12 @@ for scale in 1 2; do
         "${jpeg[@]}" "$out/title$suffix.jpg"
 
     # Logo: the name in small capitals along the top, under it a red ring for "О" with a black "М"
-    # set into it; a halo of ground colour around the "М" makes the two letters interlock.
-    convert -size "$(at 69)x$(at 51)" "xc:$window" -font "$font" \
+    # set into it; a halo of ground colour around the "М" makes the two letters interlock. The ring
+    # is computed, since ImageMagick's own circles have moved between Debian's security updates.
+    python3 "$here/pictures.py" logo "$scale" "$tmp/logo.ppm"
+    convert "$tmp/logo.ppm" -font "$font" \
         -pointsize "$(at 9)" -kerning "$(at 0.7)" -fill 'rgb(38,38,42)' -gravity north \
         -annotate "+0+$(at 1)" 'ОМРЕЛИТ' +gravity \
-        -fill none -stroke 'rgb(214,30,28)' -strokewidth "$(at 4.5)" \
-        -draw "circle $(at 20),$(at 33) $(at 20),$(at 45)" \
         -stroke "$window" -strokewidth "$(at 3)" -fill "$window" -pointsize "$(at 36)" \
         -annotate "+$(at 30)+$(at 46)" 'М' \
         -stroke none -fill 'rgb(20,20,22)' -annotate "+$(at 30)+$(at 46)" 'М' \

@@ -3,6 +3,7 @@
 
   pictures.py banner SCALE OUT.ppm    banner ground: grey band with the red rule, no text
   pictures.py line SCALE OUT.ppm      separator rule
+  pictures.py logo SCALE OUT.ppm      logo ground: the red ring for "О", no letters
   pictures.py roll SCALE OUT.bmp      toggle arrow, 8-bit BMP with a 63-colour palette
   pictures.py icon SIZE OUT.png [OUT.ico]
                                       window icon, 32-bit with alpha, SIZE pixels square
@@ -83,6 +84,21 @@ def coverage(inside, x, y, steps=8):
             if inside(x + (i + 0.5) / steps, y + (j + 0.5) / steps):
                 hits += 1
     return hits / (steps * steps)
+
+
+def logo(path, scale):
+    width, height = 69, 51
+    red = (214, 30, 28)
+    # The ring's middle line has radius 12 around (20, 33), the ring is 4.5 wide; as in ImageMagick's
+    # drawing, a pixel's centre is at whole coordinates.
+    centre, inner, outer = (20.0, 33.0), 12.0 - 2.25, 12.0 + 2.25
+
+    def in_ring(px, py):
+        d = math.hypot(px / scale - 0.5 / scale - centre[0], py / scale - 0.5 / scale - centre[1])
+        return inner <= d <= outer
+
+    write_ppm(path, width * scale, height * scale,
+              lambda x, y: lerp(WINDOW, red, coverage(in_ring, x, y, 16)))
 
 
 def roll(path, scale):
@@ -252,7 +268,7 @@ def write_ico(path, pixels):
 
 
 def main(argv):
-    pictures = {"banner": banner, "line": line, "roll": roll}
+    pictures = {"banner": banner, "line": line, "logo": logo, "roll": roll}
     if len(argv) == 4 and argv[1] in pictures and argv[2] in ("1", "2"):
         pictures[argv[1]](argv[3], int(argv[2]))
     elif len(argv) in (4, 5) and argv[1] == "icon" and argv[2].isdigit():
