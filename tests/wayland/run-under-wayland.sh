@@ -39,5 +39,5 @@ export QT_QPA_PLATFORM=wayland LANG=C LC_ALL=C ARTIFACT_DIR="$artifacts"
 # Under the sanitizers: libwayland-client and Qt's Wayland plugins, unloaded at exit, keep blocks
 # to the end that LeakSanitizer cannot name; the program's own code is checked for leaks by every
 # other test.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$test_program"

@@ -55,7 +55,7 @@ mass=$(box_text "${mass_spot[@]}")
     { echo "12,5 m of 20 × 4 gave \"$length\" and \"$mass\", expected 12,50 and 19,75" >&2; exit 1; }
 close_by_window_manager "$window"
 status=0
-wait "$program" || status=$?
+wait_for_end "$program" || status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with $status" >&2; exit 1; }
 
 wine "$folder/Uninstall.exe" /S

@@ -34,7 +34,7 @@ window=$(wait_for_window --class pipecalc)
 use_a_little "$window"
 close_by_window_manager "$window"
 status=0
-wait "$strace_pid" || status=$?
+wait_for_end "$strace_pid" || status=$?
 strace_pid=
 if [ "$status" -ne 0 ]; then
     echo "the program ended with exit code $status" >&2

@@ -57,7 +57,7 @@ wait_for_window_count "$pid_b" 1
 
 close_by_window_manager "$window_b"
 status_b=0
-wait "$pid_b" || status_b=$?
+wait_for_end "$pid_b" || status_b=$?
 pid_b=
 if kill -0 "$pid_a" 2>/dev/null; then :; else
     echo "closing copy B ended copy A" >&2
@@ -65,7 +65,7 @@ if kill -0 "$pid_a" 2>/dev/null; then :; else
 fi
 close_by_window_manager "$window_a"
 status_a=0
-wait "$pid_a" || status_a=$?
+wait_for_end "$pid_a" || status_a=$?
 pid_a=
 if [ "$status_a" -ne 0 ] || [ "$status_b" -ne 0 ]; then
     echo "exit codes: copy A $status_a, copy B $status_b" >&2

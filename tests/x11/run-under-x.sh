@@ -16,8 +16,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# -noreset: by default the server resets when its last client leaves, and drops a client that is
+# connecting meanwhile; the probes below come and go while the window manager connects.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 x_pid=$!
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
@@ -31,6 +33,7 @@ for _ in $(seq 600); do
         wm_up=true
         break
     fi
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
 done
 if ! $wm_up; then

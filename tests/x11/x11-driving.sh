@@ -64,10 +64,18 @@ wait_for_frame() {
     return 1
 }
 
+# Makes the window the active one. windowactivate --sync waits for ever when the activation never
+# comes; this fails after ten seconds and says so.
+activate() {
+    timeout 10 xdotool windowactivate --sync "$1" && return 0
+    echo "window $1 was not made active" >&2
+    return 1
+}
+
 # No --sync on the move: it waits for the pointer to move, forever when it is there already; the
 # server takes the move and the click in order anyway.
 click_at() {
-    xdotool windowactivate --sync "$1" mousemove --window "$1" "$2" "$3" click 1
+    activate "$1" && xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # A length typed over the box's text and Enter.
@@ -87,5 +95,18 @@ use_a_little() {
 
 # Alt+F4 goes to the window manager, which asks the window to close.
 close_by_window_manager() {
-    xdotool windowactivate --sync "$1" key alt+F4
+    activate "$1" && xdotool key alt+F4
+}
+
+# Waits up to twenty seconds for a child process of the script to end; returns its exit code.
+wait_for_end() {
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "process $1 did not end" >&2
+        return 124
+    fi
+    wait "$1"
 }
