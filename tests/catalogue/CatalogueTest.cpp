@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
-    // Every mass that the tables lists, exactly: the stored double is the one nearest the listed decimal.
+    // Every mass that the tables list, exactly: the stored double is the one nearest the listed decimal.
     void listedValues_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("diameter");
