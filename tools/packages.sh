@@ -1,6 +1,6 @@
 # Debian packages that building, running and testing the calculator need.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev fonts-wine fonts-dejavu-core qt6-wayland)
-test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream locales clang-14 libclang-rt-14-dev strace xdotool imagemagick weston
+test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils openbox desktop-file-utils appstream locales clang strace xdotool imagemagick weston
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # Making the Debian package (tools/make-package), and checking it in a fresh Debian root.
 package_packages=(dpkg-dev file)
@@ -13,3 +13,15 @@ windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w6
 windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
 # What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
+
+# The release's default Clang, which builds the fuzzer, and the package of its sanitizer runtime
+# (libclang-rt-N-dev on every release), named once that Clang is installed.
+clang_compiler() {
+    command -v clang++
+}
+clang_runtime_package() {
+    local major
+    major=$(clang++ -dumpversion) && echo "libclang-rt-${major%%.*}-dev"
+}
+# Running the test command in fresh roots of the other releases (tools/run-release-tests).
+release_test_packages=(debootstrap debian-archive-keyring git util-linux)

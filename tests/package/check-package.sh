@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Debian package: lintian finds no error, the desktop file and metainfo it installs are
-# valid, and in a fresh Debian 12 root `apt-get install ./PACKAGE.deb` installs it with its
-# dependencies, and the installed program starts and ends cleanly when asked to.
+# valid, and in a fresh root of the release it was built on `apt-get install ./PACKAGE.deb` installs
+# it with its dependencies, and the installed program starts and ends cleanly when asked to.
 #   check-package.sh PACKAGE.deb ARTIFACT_DIR CACHE_DIR SCREENSHOT
 # The minimal root that debootstrap makes is kept in CACHE_DIR and unpacked afresh for each run.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/release-roots.sh"
 deb=$(realpath "$1")
 artifacts=$2
 cache=$3
@@ -40,14 +41,13 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "not root: the install in a fresh root is left out"
     exit 77
 fi
-root_archive="$cache/bookworm-minbase.tar.gz"
-if [ ! -f "$root_archive" ]; then
-    debootstrap --variant=minbase bookworm "$work/bootstrap" http://deb.debian.org/debian >"$work/debootstrap.log" 2>&1 ||
-        { tail -20 "$work/debootstrap.log" >&2; exit 1; }
-    tar -C "$work/bootstrap" -czf "$root_archive.part" .
-    mv "$root_archive.part" "$root_archive"
-    rm -rf "$work/bootstrap"
+release=$(host_release)
+if ! release_facts "$release" 2>/dev/null; then
+    echo "built on $release, not a release with a root to install into: the install is left out"
+    exit 77
 fi
+echo "installed into a fresh root of $release_title"
+root_archive=$(release_root_archive "$cache" "$release")
 root="$work/root"
 mkdir "$root"
 tar -C "$root" -xzf "$root_archive"

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTest>
+#include "TryMacros.h"
 
 #include <memory>
 #include <vector>
