@@ -1,6 +1,7 @@
 #include "StoredLayout.h"
 
 #include "LabelLayout.h"
+#include "OneLineInput.h"
 #include "PixelFont.h"
 #include "ProgramTitle.h"
 #include "ScreenFont.h"
@@ -9,6 +10,8 @@
 void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
     keepScreenFont(form, pixelFont(QStringLiteral("MS Sans Serif"), 11));
     layout.setupUi(&form);
+    keepInsertionsToOneLine(*layout.LengthEdit);
+    keepInsertionsToOneLine(*layout.WeightEdit);
     form.setWindowTitle(kProgramTitle);
     form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

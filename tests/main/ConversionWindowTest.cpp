@@ -2,6 +2,8 @@
 #include "RequiredLocale.h"
 #include "WorkedExamples.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QPushButton>
 
 // The worked examples of the conversion, typed into the real window.
@@ -139,6 +141,69 @@ private slots:
         typeInto(length(), "2");
         QTest::mouseClick(window_->control("CalcBtn"), Qt::LeftButton);
         QCOMPARE(length()->text(), QString("2,00"));
+    }
+
+    // Copied from a terminal or a spreadsheet cell, a number brings its line break along.
+    void insertedTextKeepsItsFirstLine_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("boxAfter");
+        QTest::addColumn<QString>("lengthAfter");
+        QTest::addColumn<QString>("massAfter");
+        QTest::newRow("a terminal's line") << false << "" << 0 << "12.5\n"
+                                           << "12.5"
+                                           << "12,50"
+                                           << "19,75";
+        QTest::newRow("a spreadsheet cell") << false << "" << 0 << "12.5\r\n"
+                                            << "12.5"
+                                            << "12,50"
+                                            << "19,75";
+        QTest::newRow("two lines") << false << "" << 0 << "1\r2"
+                                   << "1"
+                                   << "1,00"
+                                   << "1,58";
+        QTest::newRow("into the middle") << false << "15" << 1 << "2\n9"
+                                         << "125"
+                                         << "125,00"
+                                         << "197,50";
+        QTest::newRow("a line break first") << false << "3" << 1 << "\n7"
+                                            << "3"
+                                            << "3,00"
+                                            << "4,74";
+        QTest::newRow("dropped") << true << "" << 0 << "12.5\n"
+                                 << "12.5"
+                                 << "12,50"
+                                 << "19,75";
+    }
+    void insertedTextKeepsItsFirstLine() {
+        QFETCH(bool, dropped);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, inserted);
+        QFETCH(QString, boxAfter);
+        QFETCH(QString, lengthAfter);
+        QFETCH(QString, massAfter);
+        typeInto(weight(), "0");
+        typeInto(length(), before);
+        length()->setCursorPosition(cursor);
+        if (dropped) {
+            QMimeData data;
+            data.setText(inserted);
+            const QPoint at(2, length()->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(length(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(length(), &drop);
+        } else {
+            QGuiApplication::clipboard()->setText(inserted);
+            QTest::keyClick(length(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(length()->text(), boxAfter);
+        QTest::keyClick(length(), Qt::Key_Return);
+        QCOMPARE(length()->text(), lengthAfter);
+        QCOMPARE(weight()->text(), massAfter);
     }
 
     void typedCharactersGoOnUnchanged() {

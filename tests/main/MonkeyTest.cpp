@@ -551,7 +551,9 @@ class MonkeyTest : public QObject, WindowFixture {
         const int from = selected ? box->selectionStart() : box->cursorPosition();
         const int replaced = selected ? box->selectionLength() : 0;
         const qsizetype room = kBoxLimit - (box->text().size() - replaced);
-        const QString expected = box->text().replace(from, replaced, text.left(room));
+        // The box takes what is pasted up to its first line break.
+        const QString line = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+        const QString expected = box->text().replace(from, replaced, line.left(room));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         MONKEY_CHECK(box->text() == expected, elided(box->text()));
     }

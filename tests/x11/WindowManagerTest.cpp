@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "OpenerChecks.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -43,6 +44,21 @@ private slots:
         QVERIFY(form->height() >= 266);
         QVERIFY(window_->control("RollImage")->geometry().bottom() < form->height());
         QVERIFY(window_->control("Label6")->y() + 14 > form->height() - (frame < 25 ? 25 - frame : 0));
+    }
+
+    // A middle click puts the primary selection in, up to its first line break, as a paste does.
+    void primarySelectionKeepsItsFirstLine() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("no primary selection here");
+        clipboard->setText(QStringLiteral("12.5\n"), QClipboard::Selection);
+        QLineEdit* length = window_->box("LengthEdit");
+        typeInto(length, QString());
+        QTest::mouseClick(length, Qt::MiddleButton, {}, QPoint(4, length->height() / 2));
+        QTRY_COMPARE(length->text(), QStringLiteral("12.5"));
+        QTest::keyClick(length, Qt::Key_Return);
+        QCOMPARE(length->text(), QStringLiteral("12,50"));
+        QCOMPARE(window_->box("WeightEdit")->text(), QStringLiteral("19,75"));
     }
 
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }
