@@ -1,6 +1,8 @@
 #include "ProgramStart.h"
+#include "StandardStreams.h"
 
 int main(int, char** argv) {
+    keepStandardStreamsSafe();
     // The program takes no command line: Qt sees the program name only.
     int argc = 1;
     char* args[] = {argv[0], nullptr};
