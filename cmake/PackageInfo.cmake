@@ -10,7 +10,5 @@ built-in catalogue of 2,617 sizes, type a length in metres or a mass in
 kilograms, and the calculator gives the other quantity. The window also
 tells about the pipe supplier and links to its e-mail address and web site.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${SUPPLIER_SITE}")
-# The AppStream id, which also names the desktop file and the metainfo.
-set(PIPECALC_APP_ID example.omrelit.pipecalc)
 # The day this version was released, for the metainfo's release entry.
 set(PIPECALC_RELEASE_DATE 2026-12-22)

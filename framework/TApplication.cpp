@@ -47,6 +47,10 @@ void TApplication::SetTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
+void TApplication::SetDesktopEntry(const QString& name) {
+    QGuiApplication::setDesktopFileName(name);
+}
+
 void TApplication::setMainForm(TForm* form) {
     mainForm_.reset(form);
     // Only the language: the program's number texts never pass through a locale.

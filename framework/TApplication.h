@@ -28,6 +28,9 @@ public:
 
     void Initialize(LayoutFaces faces = LayoutFaces::Registered);
     void SetTitle(const QString& title);
+    // The desktop entry that the windows belong to (its file name without ".desktop"): the Wayland
+    // app id; on X11 the window's class is the program file's name, which the entry names too.
+    void SetDesktopEntry(const QString& name);
 
     // Allocates the form, sets the reference first, applies the layout, raises the creation event;
     // the first form so created becomes the main window, still hidden, and its locale the
