@@ -16,7 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$artifacts/lintian.txt"
+lintian --fail-on error --display-info "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$artifacts/lintian.txt"
+# lintian reports a binary built without Debian's hardening flags only as information.
+if grep -q 'hardening-' "$artifacts/lintian.txt"; then
+    echo "the program lacks some of Debian's hardening" >&2
+    exit 1
+fi
 
 dpkg-deb -x "$deb" "$work/files"
 for file in usr/bin/pipecalc usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
