@@ -51,7 +51,8 @@ QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType 
         return piece(text, -1, -1, start, end);
     const std::vector<int> starts = unitStarts(text, unit);
     const auto count = static_cast<int>(starts.size());
-    const auto unitEnd = [&](int index) { return index + 1 < count ? starts[index + 1] : length; };
+    const auto at = [&](int index) { return starts[static_cast<std::size_t>(index)]; };
+    const auto unitEnd = [&](int index) { return index + 1 < count ? at(index + 1) : length; };
     // The unit that holds the offset; past the last one at the end of the text, where no character is.
     int index = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
     if (offset == length && unit == QAccessible::CharBoundary)
@@ -64,5 +65,5 @@ QString textUnit(const QString& text, int offset, QAccessible::TextBoundaryType 
         ++index;
     if (index < 0 || index >= count)
         return piece(text, offset, offset, start, end);
-    return piece(text, starts[index], unitEnd(index), start, end);
+    return piece(text, at(index), unitEnd(index), start, end);
 }
