@@ -129,14 +129,14 @@ void TMainForm::Calculate() {
 }
 
 void TMainForm::Label24Click(QObject*) {
-    shellOpen(*MainForm, std::string("mailto:") + supplier::SupplierMail);
+    shellOpen(*this, std::string("mailto:") + supplier::SupplierMail);
 }
 
 void TMainForm::Label25Click(QObject*) {
-    shellOpen(*MainForm, supplier::SupplierSite);
+    shellOpen(*this, supplier::SupplierSite);
 }
 
 void TMainForm::RollImageClick(QObject*) {
-    const int height = outerHeight(*MainForm);
-    setOuterHeight(*MainForm, height <= kToggleThreshold ? kExpandedHeight : kCollapsedHeight);
+    const int height = outerHeight(*this);
+    setOuterHeight(*this, height <= kToggleThreshold ? kExpandedHeight : kCollapsedHeight);
 }
