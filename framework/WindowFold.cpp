@@ -1,6 +1,7 @@
 #include "WindowFold.h"
 
 #include "Announcement.h"
+#include "WindowGeometry.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -9,6 +10,9 @@
 #include <utility>
 
 void WindowFold::bind(QWidget& window, QWidget& toggle, Messages messages) {
+    // The toggle works with outer heights: the window's frame is followed from the start, not only
+    // from the first toggle.
+    followFrame(window);
     new WindowFold(window, toggle, std::move(messages));
 }
 

@@ -8,6 +8,22 @@
 #include <QTimer>
 #include <QWindow>
 
+// What Qt's decoration adds to the height of the client area, as Qt reports it now.
+static int decorationHeight(const QWidget* form) {
+    const QMargins decoration = form->windowHandle()->frameMargins();
+    return decoration.top() + decoration.bottom();
+}
+
+// The window's outer height and what it is made of, for a failure to tell.
+static QString heights(const QWidget* form) {
+    const int outer = form->frameGeometry().height();
+    return QString("outer height %1: client area %2 and frame %3, Qt's decoration being %4 high")
+        .arg(outer)
+        .arg(form->height())
+        .arg(outer - form->height())
+        .arg(decorationHeight(form));
+}
+
 // The window as a native Wayland client: Qt draws its decoration, the compositor places it.
 class WaylandTest : public QObject, WindowFixture {
     Q_OBJECT
@@ -28,21 +44,41 @@ private slots:
         const QWindow* window = form->windowHandle();
         QCOMPARE(window->minimumSize(), QSize(409, 633));
         QCOMPARE(window->maximumSize(), QSize(409, 633));
-        // Qt's own decoration: a caption bar above the client area and a frame around it.
-        QVERIFY(form->frameGeometry().height() > form->height());
+        // Qt's own decoration: a caption bar above the client area and a frame around it, in the
+        // window's frame once the window is shown.
+        QVERIFY2(decorationHeight(form) > 0, qPrintable(heights(form)));
+        QVERIFY2(form->frameGeometry().height() == form->height() + decorationHeight(form),
+                 qPrintable(heights(form)));
     }
 
     void toggleSetsOuterHeights() {
         TMainForm* form = window_->form;
-        const int frame = form->frameGeometry().height() - form->height();
         const int width = form->frameGeometry().width();
         QWidget* toggle = window_->control("RollImage");
         for (const int expected : {305, 660, 305}) {
             clickAtCentre(toggle);
-            QTRY_COMPARE(form->frameGeometry().height(), expected);
-            QCOMPARE(form->height(), expected - frame);
+            QTRY_VERIFY2(form->frameGeometry().height() == expected, qPrintable(heights(form)));
+            QVERIFY2(form->height() + decorationHeight(form) == expected, qPrintable(heights(form)));
             QCOMPARE(form->frameGeometry().width(), width);
         }
+    }
+
+    // The decoration goes and comes back while the window is collapsed, as when the compositor
+    // takes over drawing it and hands it back: the outer height holds, the client area gives way.
+    void outerHeightHoldsWhenTheDecorationChanges() {
+        TMainForm* form = window_->form;
+        QWindow* window = form->windowHandle();
+        clickAtCentre(window_->control("RollImage"));
+        QTRY_VERIFY2(form->frameGeometry().height() == 305, qPrintable(heights(form)));
+        const Qt::WindowFlags flags = window->flags();
+        window->setFlags(flags | Qt::FramelessWindowHint);
+        QTRY_COMPARE(decorationHeight(form), 0);
+        QTRY_VERIFY2(form->height() == 305, qPrintable(heights(form)));
+        QVERIFY2(form->frameGeometry().height() == 305, qPrintable(heights(form)));
+        window->setFlags(flags);
+        QTRY_VERIFY(decorationHeight(form) > 0);
+        QTRY_VERIFY2(form->height() + decorationHeight(form) == 305, qPrintable(heights(form)));
+        QVERIFY2(form->frameGeometry().height() == 305, qPrintable(heights(form)));
     }
 
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }
