@@ -40,8 +40,7 @@ run_case() {
     click_at "$window" "${mail_spot[@]}"
     click_at "$window" "${toggle_spot[@]}"
     wait_for_outer_height "$window" 305 || { echo "$1: the window does not answer"; return 1; }
-    close_by_window_manager "$window"
-    wait_for_end "$pid" || status=$?
+    close_and_wait_for_end "$window" "$pid" || status=$?
     pid=
     [ "$status" -eq 0 ] || { echo "$1: exit code $status"; return 1; }
     echo "$1: the window answered and the program ended with exit code 0"

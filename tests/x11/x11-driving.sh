@@ -98,9 +98,10 @@ close_by_window_manager() {
     activate "$1" && xdotool key alt+F4
 }
 
-# Waits up to twenty seconds for a child process of the script to end; returns its exit code.
+# Waits up to twenty seconds (or the tenths of a second given) for a child process of the script
+# to end; returns its exit code.
 wait_for_end() {
-    for _ in $(seq 200); do
+    for _ in $(seq "${2:-200}"); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
@@ -109,4 +110,19 @@ wait_for_end() {
         return 124
     fi
     wait "$1"
+}
+
+# Closes the window by the window manager and waits for its process to end; returns its exit code.
+# On a busy machine the window manager may take the key before the window has its focus, and close
+# nothing: the key is given again.
+close_and_wait_for_end() {
+    local window=$1 pid=$2 status
+    for _ in 1 2 3; do
+        close_by_window_manager "$window" || true
+        status=0
+        wait_for_end "$pid" 50 2>/dev/null || status=$?
+        [ "$status" -ne 124 ] && return "$status"
+    done
+    echo "process $pid did not end when its window was closed" >&2
+    return 124
 }
