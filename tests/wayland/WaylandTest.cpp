@@ -81,6 +81,20 @@ private slots:
         QVERIFY2(form->frameGeometry().height() == 305, qPrintable(heights(form)));
     }
 
+    // Qt's decoration shows a maximise button even on a window of fixed size, and Qt offers no way
+    // to hide it; what the button does, the window state asked of the compositor, changes nothing.
+    void maximisingLeavesTheWindowAsItIs() {
+        TMainForm* form = window_->form;
+        QWindow* window = form->windowHandle();
+        const QSize outer = form->frameGeometry().size();
+        for (int press = 0; press < 2; ++press) {
+            window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+            QTest::qWait(300); // the compositor's answer, if it changes anything, comes by then
+            QCOMPARE(form->size(), QSize(409, 633));
+            QVERIFY2(form->frameGeometry().size() == outer, qPrintable(heights(form)));
+        }
+    }
+
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }
     void linksHandTheirTextsToTheOpener() { checkLinkReachesTheOpener(*window_); }
 
