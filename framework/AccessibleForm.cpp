@@ -25,7 +25,7 @@ QObjectList AccessibleForm::children() const {
         if (auto* control = qobject_cast<QWidget*>(child)) {
             if (!control->isWindow() && !isDecoration(*control))
                 children.append(control);
-        } else if (qobject_cast<Announcement*>(child)) {
+        } else if (qobject_cast<Announcement*>(child) && Announcement::isNotification()) {
             children.append(child);
         }
     }

@@ -27,7 +27,7 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
         return new AccessiblePicture(static_cast<PictureView*>(object));
     if (className == QLatin1String("TForm"))
         return new AccessibleForm(static_cast<TForm*>(object));
-    if (className == QLatin1String("Announcement"))
+    if (className == QLatin1String("Announcement") && Announcement::isNotification())
         return new AccessibleAnnouncement(static_cast<Announcement*>(object));
     return nullptr;
 }

@@ -14,10 +14,40 @@ void Announcement::announce(const QString& message) {
     if (message.isEmpty())
         return;
     message_ = message;
-    QAccessibleEvent event(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
+    tellAssistiveTechnology();
     emit announced(message);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+bool Announcement::isNotification() {
+    return false;
+}
+
+// An AT-SPI announcement, a UI Automation notification; polite, as the messages are results and
+// states that the user asked for, never alarms.
+void Announcement::tellAssistiveTechnology() {
+    QAccessibleAnnouncementEvent event(parent(), message_);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+bool Announcement::isNotification() {
+    return true;
+}
+
+// The new name is told first: newer screen readers (Orca 46 on) keep the name that they read at the
+// first showing and would speak the first message each time.
+void Announcement::tellAssistiveTechnology() {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+#endif
 
 QAccessibleInterface* AccessibleAnnouncement::parent() const {
     return QAccessible::queryAccessibleInterface(object()->parent());

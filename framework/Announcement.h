@@ -6,14 +6,18 @@
 
 class QWidget;
 
-// A window's polite messages for assistive technology, heard without the focus moving. Qt 6.4 has
-// no announcement event, but a screen reader speaks a notification when it shows itself, so each
-// message is the window's notification showing itself anew.
+// A window's polite messages for assistive technology, heard without the focus moving. Where Qt has
+// an announcement event (6.8 on), each message is one, from the window. Qt 6.4 has none, but a
+// screen reader speaks a notification when it shows itself, so there each message is the window's
+// notification showing itself anew.
 class Announcement final : public QObject {
     Q_OBJECT
 public:
     // The window's announcement, made on first use; the window owns it.
     static Announcement& of(QWidget& window);
+    // Whether assistive technology meets the announcement as a notification among its window's
+    // children, rather than by Qt's announcement event.
+    static bool isNotification();
 
     void announce(const QString& message);
     const QString& message() const { return message_; }
@@ -23,11 +27,11 @@ signals:
 
 private:
     explicit Announcement(QWidget& window);
+    void tellAssistiveTechnology();
     QString message_;
 };
 
-// The announcement as assistive technology sees it: a notification of its window, named by its
-// latest message.
+// The notification as assistive technology sees it, named by the latest message.
 class AccessibleAnnouncement final : public QAccessibleObject {
 public:
     explicit AccessibleAnnouncement(Announcement* announcement) : QAccessibleObject(announcement) {}

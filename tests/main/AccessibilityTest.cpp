@@ -259,7 +259,7 @@ private slots:
     }
 
     // A screen reader skips the bullets and the rule: the window does not count them among its
-    // children, which end with its announcement.
+    // children, which end with its announcement where that is a notification.
     void decorationIsLeftOut() {
         QAccessibleInterface* window = accessibleOf(window_->form);
         QStringList children;
@@ -271,8 +271,10 @@ private slots:
         }
         for (const char* decoration : {"Shape1", "Shape2", "LineImage"})
             QVERIFY2(!children.contains(decoration), decoration);
-        QCOMPARE(children.size(), 37 - 3 + 1);
-        QCOMPARE(window->child(window->childCount() - 1)->role(), QAccessible::Notification);
+        // From Qt 6.8 on, Qt's own announcement event takes the notification's place.
+        const bool notification = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+        QCOMPARE(children.size(), 37 - 3 + (notification ? 1 : 0));
+        QCOMPARE(window->child(window->childCount() - 1)->role() == QAccessible::Notification, notification);
     }
 
     // The toggle is a button whose state follows the window, by its action as by a click; while the

@@ -23,11 +23,38 @@ def check(ok, what):
         print("FAIL:", what, flush=True)
 
 
-notices = []
-pyatspi.Registry.registerEventListener(
-    lambda event: notices.append(event.source.name)
-    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
-    "object:state-changed:showing")
+# What reaches a screen reader as announcements, by either path: Qt's own announcement event (Qt 6.8
+# on), whose detail1 is its politeness, or, before it, the window's notification showing itself.
+# Each is kept as (path, message, polite, from the window).
+ATSPI_LIVE_POLITE = 1
+heard = []
+# A notification's name as a screen reader knows it that keeps the names it has read (as Orca 46 on
+# does) until it is told of a change.
+kept_names = {}
+renamed = set()
+
+
+def heard_name(event):
+    renamed.add(event.source)
+
+
+def heard_notification(event):
+    source = event.source
+    if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        if source not in kept_names or source in renamed:
+            kept_names[source] = source.name
+            renamed.discard(source)
+        heard.append(("notification", kept_names[source], True, source.parent.getRole() == pyatspi.ROLE_FRAME))
+
+
+def heard_announcement(event):
+    heard.append(("announcement", event.any_data, event.detail1 == ATSPI_LIVE_POLITE,
+                  event.source.getRole() == pyatspi.ROLE_FRAME))
+
+
+pyatspi.Registry.registerEventListener(heard_name, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(heard_notification, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(heard_announcement, "object:announcement")
 
 
 def wait_for(condition, seconds=10):
@@ -68,7 +95,8 @@ def application_locale(accessible):
 
 
 def announced(message):
-    return wait_for(lambda: message in notices, 10)
+    """Whether the message was announced, polite and from the window, by the path of the program's Qt."""
+    return wait_for(lambda: (path, message, True, True) in heard, 10)
 
 
 def keys(*names):
@@ -82,6 +110,10 @@ def focus(control):
 
 window = calculator()
 check(window.getRole() == pyatspi.ROLE_FRAME and window.name == TITLE, "the window is a frame named by its caption")
+toolkit = window.get_application()
+qt_version = tuple(int(part) for part in toolkit.get_toolkit_version().split(".")[:2])
+path = "announcement" if qt_version >= (6, 8) else "notification"
+print("%s %s: announced by %s" % (toolkit.get_toolkit_name(), toolkit.get_toolkit_version(), path), flush=True)
 check(application_locale(window) == "ru_RU", "the application speaks Russian")
 controls = {child.name: child for child in window}
 roles = [child.getRole() for child in window]
@@ -128,14 +160,11 @@ print("longest text query over the bus: %.1f ms" % (longest * 1000), flush=True)
 check(window.name == TITLE, "the program answers after the text queries")
 
 # A list moved with the keys and a calculation are announced without the focus moving.
-
-
-
 focus(controls["Внешний диаметр (мм)"])
 keys("Down")
 # The boxes that the text queries filled go back to "0" with the pick.
 check(announced("Внешний диаметр (мм): 21.3; Длина трубы (м): 0; Масса трубы (кг): 0"),
-      "Down in a closed list and the reset are announced: %s" % notices)
+      "Down in a closed list and the reset are announced: %s" % heard)
 diameters = controls["Внешний диаметр (мм)"]
 keys("alt+Down")
 check(wait_for(lambda: diameters.getState().contains(pyatspi.STATE_EXPANDED), 5), "the list opens")
@@ -148,7 +177,7 @@ focus(controls["Длина трубы (м)"])
 keys("ctrl+a")
 subprocess.run(["xdotool", "type", "--delay", "20", "2"], check=True)
 keys("Return")
-check(announced("Длина трубы (м): 2,00; Масса трубы (кг): 3,42"), "the result is announced: %s" % notices)
+check(announced("Длина трубы (м): 2,00; Масса трубы (кг): 3,42"), "the result is announced: %s" % heard)
 check(controls["Внешний диаметр (мм)"].queryText().getText(0, -1) == "21.3", "a list's value is its text")
 
 # The links are links that open as a click does; the toggle is a button that follows the window.
@@ -166,8 +195,13 @@ toggle = controls["Сведения о поставщике"]
 check(toggle.getRole() == pyatspi.ROLE_PUSH_BUTTON and toggle.getState().contains(pyatspi.STATE_EXPANDED),
       "the toggle is an expanded button")
 toggle.queryAction().doAction(0)
-check(announced("Сведения о поставщике скрыты"), "collapsing is announced: %s" % notices)
+check(announced("Сведения о поставщике скрыты"), "collapsing is announced: %s" % heard)
 check(toggle.getState().contains(pyatspi.STATE_COLLAPSED), "the toggle is collapsed with the window")
 check(not link.getState().contains(pyatspi.STATE_SHOWING), "the collapsed window's links are hidden")
+# Each message once, by the one path: a screen reader would speak it twice.
+check(all(notice[0] == path for notice in heard), "every message comes by %s: %s" % (path, heard))
+check(len(heard) == len(set(heard)), "no message is announced twice: %s" % heard)
+check((pyatspi.ROLE_NOTIFICATION in [child.getRole() for child in window]) == (path == "notification"),
+      "the window has a notification among its children only while Qt has no announcement event")
 
 sys.exit(1 if failures else 0)
