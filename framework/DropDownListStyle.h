@@ -20,10 +20,13 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
+    // A list's pop-up is made when it is first needed and polished before it first shows: the
+    // filter goes on it then, and start-up makes no pop-up.
     void polish(QWidget* widget) override {
         QProxyStyle::polish(widget);
-        if (auto* list = qobject_cast<QComboBox*>(widget))
-            PointerAtRestFilter::install(*list);
+        if (widget->isWindow())
+            if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget()))
+                PointerAtRestFilter::install(*list);
     }
     using QProxyStyle::polish;
 };
