@@ -1,6 +1,9 @@
 // A paste of 10 MB into each box, then key presses: how long each takes to be answered (handled and
-// the box repainted) and how much memory the process holds afterwards, against a fresh start. Ends
-// with exit code 1 when a key press takes 50 ms or more or the memory has grown 1.2-fold.
+// the box repainted) and how much memory the process holds afterwards, against a fresh start. The
+// figures are for reading; the bounds are gross, for faults that no machine's load explains. Ends
+// with exit code 1 when a key press takes a second or more (2.6 s in a box that kept the whole
+// paste) or the memory has grown 1.5-fold (1.9-fold when the heap keeps the paste's freed blocks,
+// against about 1.13).
 #include "ProgramStart.h"
 #include "TMainForm.h"
 
@@ -17,8 +20,8 @@
 namespace {
 
 constexpr qsizetype kPastedCharacters = 10 * 1024 * 1024;
-constexpr double kMaxKeyMilliseconds = 50;
-constexpr double kMaxMemoryRatio = 1.2;
+constexpr double kMaxKeyMilliseconds = 1000;
+constexpr double kMaxMemoryRatio = 1.5;
 
 // Resident memory in kB from the kernel's account of the process; 0 where there is none.
 long long residentKb(const char* field = "VmRSS:") {

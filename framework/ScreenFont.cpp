@@ -1,5 +1,7 @@
 #include "ScreenFont.h"
 
+#include "StrikeGlyphCache.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -50,6 +52,7 @@ private:
         const QFont font = screenFont(layoutFont_, ratioOf(window_));
         if (font != window_.font())
             window_.setFont(font);
+        cacheStrikeGlyphs(window_.font());
     }
 
     QWidget& window_;
