@@ -41,6 +41,28 @@ double millisecondsFor(auto&& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Counts the box's paints, so that each key is answered by exactly one, as on the screen.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget& box) : QObject(&box) { box.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The key handled and the box painted once: by the update it asked for, or else by a paint here.
+void answer(QLineEdit* box, const PaintCount& count, auto&& press) {
+    const int before = count.paints;
+    press();
+    QCoreApplication::processEvents();
+    if (count.paints == before)
+        box->repaint();
+}
+
 } // namespace
 
 int main(int, char** argv) {
@@ -61,18 +83,15 @@ int main(int, char** argv) {
         // clipboard lets go of it once pasted.
         QGuiApplication::clipboard()->setText(QString(kPastedCharacters, u'7'));
         box->setFocus(Qt::TabFocusReason);
-        const double paste = millisecondsFor([box] {
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            box->repaint();
-        });
+        const PaintCount& count = *new PaintCount(*box);
+        const double paste = millisecondsFor(
+            [&] { answer(box, count, [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }); });
         QGuiApplication::clipboard()->clear();
         double slowest = 0;
         for (const Qt::Key key : {Qt::Key_End, Qt::Key_Backspace, Qt::Key_4, Qt::Key_Home, Qt::Key_Right,
                                   Qt::Key_Delete, Qt::Key_2, Qt::Key_Left})
-            slowest = std::max(slowest, millisecondsFor([box, key] {
-                                   QTest::keyClick(box, key);
-                                   QCoreApplication::processEvents();
-                                   box->repaint();
+            slowest = std::max(slowest, millisecondsFor([&] {
+                                   answer(box, count, [box, key] { QTest::keyClick(box, key); });
                                }));
         std::printf("%s: paste %.1f ms, %lld characters kept, slowest of 8 key presses %.2f ms\n", name,
                     paste, static_cast<long long>(box->text().size()), slowest);
