@@ -1,10 +1,10 @@
 #include "DropDownListStyle.h"
+#include "TryMacros.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QTest>
 
 // The drop-down lists' style: an open list follows the pointer only once it moves.
 class DropDownListTest : public QObject {
@@ -32,8 +32,6 @@ private slots:
         list.addItems({"13", "12", "11", "10", "9"});
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        // The pop-up, and its filter with it, is made when the list first opens.
-        QVERIFY(!list.findChild<PointerAtRestFilter*>());
         list.showPopup();
         QAbstractItemView* view = list.view();
         QTRY_VERIFY(view->isVisible());

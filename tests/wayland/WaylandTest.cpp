@@ -82,17 +82,17 @@ private slots:
     }
 
     // Qt's decoration shows a maximise button even on a window of fixed size, and Qt offers no way
-    // to hide it; what the button does, the window state asked of the compositor, changes nothing.
+    // to hide it; what the button does, ask the compositor for the maximised state, leaves the
+    // window as it was (Qt 6.8 would otherwise take the compositor's size over the fixed one).
     void maximisingLeavesTheWindowAsItIs() {
         TMainForm* form = window_->form;
         QWindow* window = form->windowHandle();
         const QSize outer = form->frameGeometry().size();
-        for (int press = 0; press < 2; ++press) {
-            window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
-            QTest::qWait(300); // the compositor's answer, if it changes anything, comes by then
-            QCOMPARE(form->size(), QSize(409, 633));
-            QVERIFY2(form->frameGeometry().size() == outer, qPrintable(heights(form)));
-        }
+        window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+        QTest::qWait(300); // the compositor's answers, each way, come by then
+        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QTRY_COMPARE(form->size(), QSize(409, 633));
+        QVERIFY2(form->frameGeometry().size() == outer, qPrintable(heights(form)));
     }
 
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }
