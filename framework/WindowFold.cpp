@@ -1,9 +1,9 @@
 #include "WindowFold.h"
 
+#include "AccessibleStateChange.h"
 #include "Announcement.h"
 #include "WindowGeometry.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 
@@ -51,11 +51,9 @@ void WindowFold::update() {
     }
     if (expanded() == wasExpanded)
         return;
-    QAccessible::State changed;
-    changed.expanded = changed.collapsed = true;
-    QAccessibleStateChangeEvent event(&toggle_, changed);
-    QAccessible::updateAccessibility(&event);
-    // Qt 6.4's bridges pass no change of these states on, and a screen reader presents it only for
-    // the focus, which the toggle never has.
-    Announcement::of(window_).announce(expanded() ? messages_.expanded : messages_.collapsed);
+    tellExpandedChange(toggle_);
+    // A screen reader speaks a change of the state only where the focus is, and the focus is
+    // seldom on the toggle.
+    if (!toggle_.hasFocus())
+        Announcement::of(window_).announce(expanded() ? messages_.expanded : messages_.collapsed);
 }

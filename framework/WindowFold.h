@@ -9,7 +9,7 @@ class QWidget;
 // What a window's bottom edge cuts off when the window is made shorter than its layout. Children
 // that do not fit are hidden while they are cut off, so that assistive technology does not read what
 // cannot be seen; the control that folds the window reports itself expanded or collapsed, and each
-// fold and unfold is announced.
+// fold and unfold is announced unless that control has the focus.
 class WindowFold final : public QObject {
     Q_OBJECT
 public:

@@ -304,51 +304,78 @@ private slots:
         }
     }
 
-    // What the program changes in the lists and boxes is announced once the user's action is handled,
-    // without the focus moving: a list moved with the keys, a calculation's result, the reset of a
-    // pick. What the user typed is not repeated.
+    // What the program changes where the user is not is announced once the user's action is handled,
+    // without the focus moving: the other quantity of a calculation, both where the button was
+    // pressed, the lists and boxes that a pick reset, a closed list moved with the keys. What the
+    // focused control speaks itself is not repeated: the box rewritten where Enter was pressed, the
+    // item picked in the list's open list, what the user typed.
     void changesAreAnnounced_data() {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
+        const QString mass = "Масса трубы (кг): 19,75";
+        const QString both = "Длина трубы (м): 12,50; " + mass;
         QTest::newRow("length to mass")
-            << "12.5 in length, Return" << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75"};
+            << QStringList{"12.5 in length", "Return in length"} << QStringList{mass};
         QTest::newRow("mass to length")
-            << "3.16 in mass, keypad Enter" << QStringList{"Длина трубы (м): 2,00; Масса трубы (кг): 3,16"};
-        QTest::newRow("typing alone") << "12.5 in length" << QStringList{};
-        QTest::newRow("result as it was") << "12.5 in length, Return; button"
-                                          << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75",
-                                                         "Длина трубы (м): 12,50; Масса трубы (кг): 19,75"};
-        QTest::newRow("closed list moved") << "Down in diameter" << QStringList{"Внешний диаметр (мм): 21.3"};
+            << QStringList{"3.16 in mass", "keypad Enter in mass"} << QStringList{"Длина трубы (м): 2,00"};
+        QTest::newRow("typing alone") << QStringList{"12.5 in length"} << QStringList{};
+        QTest::newRow("result as it was")
+            << QStringList{"12.5 in length", "Return in length", "Return in length"}
+            << QStringList{mass, mass};
+        QTest::newRow("button") << QStringList{"12.5 in length", "Return in length", "button"}
+                                << QStringList{mass, both};
+        QTest::newRow("closed list moved")
+            << QStringList{"Down in diameter"} << QStringList{"Внешний диаметр (мм): 21.3"};
+        QTest::newRow("closed unpicked, then moved")
+            << QStringList{"diameter opened and closed", "Down in diameter"}
+            << QStringList{"Внешний диаметр (мм): 21.3"};
         QTest::newRow("reset by a pick")
-            << "12.5 in length, Return; pick 57"
-            << QStringList{"Длина трубы (м): 12,50; Масса трубы (кг): 19,75",
-                           "Внешний диаметр (мм): 57; Толщина стенки (мм): 13; Длина трубы (м): 0; "
-                           "Масса трубы (кг): 0"};
+            << QStringList{"12.5 in length", "Return in length", "pick 57 by mouse"}
+            << QStringList{mass, "Толщина стенки (мм): 13; Длина трубы (м): 0; Масса трубы (кг): 0"};
+        QTest::newRow("pick by keys")
+            << QStringList{"pick 25 by keys"} << QStringList{"Толщина стенки (мм): 8"};
     }
     void changesAreAnnounced() {
-        QFETCH(QString, action);
+        QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
         QLineEdit* length = window_->box("LengthEdit");
         QLineEdit* mass = window_->box("WeightEdit");
-        if (action.startsWith("12.5 in length")) {
-            typeInto(length, "12.5");
-            if (action.contains("Return"))
+        QComboBox* diameters = window_->list("DiameterCB");
+        for (const QString& step : steps) {
+            if (step == "12.5 in length") {
+                typeInto(length, "12.5");
+            } else if (step == "3.16 in mass") {
+                typeInto(length, "");
+                typeInto(mass, "3.16");
+            } else if (step == "Return in length") {
                 QTest::keyClick(length, Qt::Key_Return);
-        } else if (action.startsWith("3.16 in mass")) {
-            typeInto(length, "");
-            typeInto(mass, "3.16");
-            QTest::keyClick(mass, Qt::Key_Enter, Qt::KeypadModifier);
-        } else if (action == "Down in diameter") {
-            window_->list("DiameterCB")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(window_->list("DiameterCB"), Qt::Key_Down);
-        }
-        QCoreApplication::processEvents();
-        if (action.endsWith("button")) {
-            QTest::mouseClick(window_->control("CalcBtn"), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        if (action.endsWith("pick 57")) {
-            pickByMouse(window_->list("DiameterCB"), "57");
+            } else if (step == "keypad Enter in mass") {
+                QTest::keyClick(mass, Qt::Key_Enter, Qt::KeypadModifier);
+            } else if (step == "button") {
+                QTest::mouseClick(window_->control("CalcBtn"), Qt::LeftButton);
+            } else if (step == "Down in diameter") {
+                diameters->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(diameters, Qt::Key_Down);
+            } else if (step == "diameter opened and closed") {
+                diameters->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(diameters, Qt::Key_Down, Qt::AltModifier);
+                QVERIFY(QTest::qWaitForWindowExposed(diameters->view()->window()));
+                QTest::keyClick(diameters->view(), Qt::Key_Escape);
+                QTRY_VERIFY(!diameters->view()->window()->isVisible());
+            } else if (step == "pick 57 by mouse") {
+                diameters->setFocus(Qt::MouseFocusReason);
+                pickByMouse(diameters, "57");
+            } else if (step == "pick 25 by keys") {
+                diameters->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(diameters, Qt::Key_Down, Qt::AltModifier);
+                QVERIFY(QTest::qWaitForWindowExposed(diameters->view()->window()));
+                for (int row = 0; row < 3; ++row)
+                    QTest::keyClick(diameters->view(), Qt::Key_Down);
+                QTest::keyClick(diameters->view(), Qt::Key_Return);
+                QTRY_VERIFY(!diameters->view()->window()->isVisible());
+            } else {
+                QFAIL(qPrintable("no such step: " + step));
+            }
             QCoreApplication::processEvents();
         }
         QCOMPARE(announcements(), expected);

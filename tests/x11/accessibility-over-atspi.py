@@ -52,7 +52,17 @@ def heard_announcement(event):
                   event.source.getRole() == pyatspi.ROLE_FRAME))
 
 
+# Changes of the expanded and collapsed states, as (source, state, set) in order.
+state_changes = []
+
+
+def heard_state_change(event):
+    state_changes.append((event.source, event.type.split(":")[-1], bool(event.detail1)))
+
+
 pyatspi.Registry.registerEventListener(heard_name, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(heard_state_change, "object:state-changed:expanded",
+                                       "object:state-changed:collapsed")
 pyatspi.Registry.registerEventListener(heard_notification, "object:state-changed:showing")
 pyatspi.Registry.registerEventListener(heard_announcement, "object:announcement")
 
@@ -159,7 +169,10 @@ for name, value in [("Длина трубы (м)", "38,88"), ("Масса тру
 print("longest text query over the bus: %.1f ms" % (longest * 1000), flush=True)
 check(window.name == TITLE, "the program answers after the text queries")
 
-# A list moved with the keys and a calculation are announced without the focus moving.
+# What changes where the user is not is announced without the focus moving: a closed list moved with
+# the keys, which tells nothing of its new value itself, and what follows from it; the other quantity
+# of a calculation, the boxes that a pick in an open list reset. What the focused control speaks
+# itself is not repeated: the box rewritten where Enter was pressed, the item picked in the open list.
 focus(controls["Внешний диаметр (мм)"])
 keys("Down")
 # The boxes that the text queries filled go back to "0" with the pick.
@@ -177,8 +190,16 @@ focus(controls["Длина трубы (м)"])
 keys("ctrl+a")
 subprocess.run(["xdotool", "type", "--delay", "20", "2"], check=True)
 keys("Return")
-check(announced("Длина трубы (м): 2,00; Масса трубы (кг): 3,42"), "the result is announced: %s" % heard)
+check(announced("Масса трубы (кг): 3,42"), "the result is announced, the box rewritten where it was typed is not: %s"
+      % heard)
 check(controls["Внешний диаметр (мм)"].queryText().getText(0, -1) == "21.3", "a list's value is its text")
+focus(diameters)
+keys("alt+Down")
+check(wait_for(lambda: diameters.getState().contains(pyatspi.STATE_EXPANDED), 5), "the list opens again")
+keys("Down", "Return")
+check(announced("Длина трубы (м): 0; Масса трубы (кг): 0"), "the boxes that a pick reset are announced: %s" % heard)
+check(not [notice for notice in heard if "Внешний диаметр (мм): 22" in notice[1]],
+      "the item picked in the open list is not announced: %s" % heard)
 
 # The links are links that open as a click does; the toggle is a button that follows the window.
 mail = [child for child in window if child.getRole() == pyatspi.ROLE_LINK]
@@ -192,12 +213,23 @@ opener_log = os.environ["OPENER_LOG"]
 check(wait_for(lambda: os.path.exists(opener_log) and open(opener_log).read() == "mailto:" + link.name + "\n"),
       "the mail link's action hands mailto:%s to the opener" % link.name)
 toggle = controls["Сведения о поставщике"]
+# A screen reader keeps the states that it has read until it is told of a change.
+toggle.get_application().set_cache_mask(Atspi.Cache.DEFAULT)
 check(toggle.getRole() == pyatspi.ROLE_PUSH_BUTTON and toggle.getState().contains(pyatspi.STATE_EXPANDED),
       "the toggle is an expanded button")
-toggle.queryAction().doAction(0)
-check(announced("Сведения о поставщике скрыты"), "collapsing is announced: %s" % heard)
-check(toggle.getState().contains(pyatspi.STATE_COLLAPSED), "the toggle is collapsed with the window")
-check(not link.getState().contains(pyatspi.STATE_SHOWING), "the collapsed window's links are hidden")
+for expanded, message in [(False, "Сведения о поставщике скрыты"), (True, "Сведения о поставщике показаны")]:
+    fold = "unfolding" if expanded else "folding"
+    del state_changes[:]
+    toggle.queryAction().doAction(0)
+    check(announced(message), "%s is announced: %s" % (fold, heard))
+    told = [("collapsed", not expanded), ("expanded", expanded)]
+    check(wait_for(lambda: sorted((state, on) for source, state, on in state_changes if source == toggle) == told, 5),
+          "%s changes the toggle's states: %s" % (fold, state_changes))
+    states = toggle.getState()
+    check(states.contains(pyatspi.STATE_EXPANDED) == expanded and states.contains(pyatspi.STATE_COLLAPSED) != expanded,
+          "the toggle reads back %s after %s" % ("expanded" if expanded else "collapsed", fold))
+    check(link.getState().contains(pyatspi.STATE_SHOWING) == expanded,
+          "the links are %s" % ("shown" if expanded else "hidden"))
 # Each message once, by the one path: a screen reader would speak it twice.
 check(all(notice[0] == path for notice in heard), "every message comes by %s: %s" % (path, heard))
 check(len(heard) == len(set(heard)), "no message is announced twice: %s" % heard)
