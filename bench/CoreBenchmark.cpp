@@ -1,6 +1,6 @@
 // The core's operations on their own, and the window's handlers on a real window made once on the
 // offscreen platform.
-#include "CatalogueBuilder.h"
+#include "Catalogue.h"
 #include "Conversion.h"
 #include "FakeControls.h"
 #include "ProgramStart.h"
@@ -25,18 +25,12 @@ struct CoreControls {
     SelectionCascade cascade{{types, diameters, thicknesses, length, weight}, massPerMetre};
 };
 
-void BuildCatalogue(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(catalogue::buildTree(catalogue::pipeTypes()));
-}
-BENCHMARK(BuildCatalogue);
-
 void FillTypeList(benchmark::State& state) {
-    const auto tree = catalogue::buildTree(catalogue::pipeTypes());
+    const TSList& tree = catalogue::tree();
     CoreControls controls;
     for (auto _ : state) {
         controls.types.clear();
-        controls.cascade.fillTypeList(*tree);
+        controls.cascade.fillTypeList(tree);
         benchmark::DoNotOptimize(controls.massPerMetre);
     }
 }
@@ -56,7 +50,7 @@ QComboBox* windowList(const char* name) {
     return MainForm->findChild<QComboBox*>(QLatin1String(name));
 }
 
-// The whole creation event: the catalogue built and the three lists filled.
+// The whole creation event: the catalogue taken and the three lists filled.
 void WindowFormCreate(benchmark::State& state) {
     QComboBox* types = windowList("TypeCB");
     for (auto _ : state) {

@@ -3,8 +3,8 @@
 namespace {
 
 void fill(PickList& list, const TSList& entries) {
-    for (const auto& entry : entries.Items)
-        list.append(entry->Name);
+    for (const TSListItem& entry : entries.Items)
+        list.append(entry.Name);
 }
 
 // The entry that a list's selection stands for; null when nothing is selected.
@@ -12,12 +12,12 @@ const TSListItem* selected(const TSList* entries, const PickList& list) {
     const int index = list.selectedIndex();
     if (entries == nullptr || index < 0 || static_cast<std::size_t>(index) >= entries->Items.size())
         return nullptr;
-    return entries->Items[static_cast<std::size_t>(index)].get();
+    return &entries->Items[static_cast<std::size_t>(index)];
 }
 
 const TSListItem* selectedDiameter(const TSList& catalogue, const SelectionCascade::Controls& c) {
     const TSListItem* type = selected(&catalogue, c.types);
-    return type ? selected(type->SubList.get(), c.diameters) : nullptr;
+    return type ? selected(type->SubList, c.diameters) : nullptr;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void SelectionCascade::diameterChanged(const TSList& catalogue) {
 
 void SelectionCascade::thicknessChanged(const TSList& catalogue) {
     const TSListItem* diameter = selectedDiameter(catalogue, c_);
-    const TSListItem* wall = diameter ? selected(diameter->SubList.get(), c_.thicknesses) : nullptr;
+    const TSListItem* wall = diameter ? selected(diameter->SubList, c_.thicknesses) : nullptr;
     if (wall == nullptr)
         return;
     massPerMetre_ = wall->Value;

@@ -1,6 +1,6 @@
 #include "TMainForm.h"
 
-#include "CatalogueBuilder.h"
+#include "Catalogue.h"
 #include "ClickEvent.h"
 #include "ComboBoxPickList.h"
 #include "Conversion.h"
@@ -90,7 +90,7 @@ void TMainForm::FormCreate(QObject*) {
 }
 
 void TMainForm::BuildCatalogue() {
-    FCatalogue = catalogue::buildTree(catalogue::pipeTypes());
+    FCatalogue = &catalogue::tree();
 }
 
 void TMainForm::FillTypeList() {

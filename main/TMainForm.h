@@ -28,7 +28,7 @@ public:
     void RollImageClick(QObject* Sender);
 
     // Read access for tests and tools; nothing in the program needs it.
-    const TSList* catalogue() const { return FCatalogue.get(); }
+    const TSList* catalogue() const { return FCatalogue; }
     double massPerMetre() const { return FMassPerMetre; }
 
 private:
@@ -38,7 +38,8 @@ private:
 
     struct Wiring;
 
-    std::unique_ptr<TSList> FCatalogue;
+    // The catalogue's root from FormCreate on: constant data, never changed or released.
+    const TSList* FCatalogue = nullptr;
     double FMassPerMetre = 0.0;
     std::unique_ptr<Wiring> FWiring;
 };

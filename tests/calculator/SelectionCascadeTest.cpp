@@ -3,46 +3,31 @@
 
 #include <QTest>
 
-#include <initializer_list>
-#include <utility>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-using Walls = std::initializer_list<std::pair<const char*, double>>;
-
-std::unique_ptr<TSListItem> entry(const char* name, double value = 0.0) {
-    auto item = std::make_unique<TSListItem>();
-    item->Name = name;
-    item->Value = value;
-    return item;
+constexpr TSListItem wall(std::string_view name, double mass) {
+    return {mass, name, nullptr};
 }
 
-std::unique_ptr<TSListItem> diameter(const char* name, Walls walls) {
-    auto item = entry(name);
-    item->SubList = std::make_unique<TSList>();
-    for (const auto& [wall, mass] : walls)
-        item->SubList->Items.push_back(entry(wall, mass));
-    return item;
+constexpr TSListItem entry(std::string_view name, const TSList& subList) {
+    return {0.0, name, &subList};
 }
 
 // Two types, the second with a diameter that has no walls and a type with no diameters.
-std::unique_ptr<TSList> smallCatalogue() {
-    auto root = std::make_unique<TSList>();
-    auto first = entry("A");
-    first->SubList = std::make_unique<TSList>();
-    first->SubList->Items.push_back(diameter("20", {{"4", 1.58}, {"3.5", 1.42}}));
-    first->SubList->Items.push_back(diameter("57", {{"13", 14.11}, {"4", 5.23}, {"3", 4.0}}));
-    auto second = entry("B");
-    second->SubList = std::make_unique<TSList>();
-    second->SubList->Items.push_back(diameter("10", {{"2.5", 0.462}, {"2", 0.395}}));
-    second->SubList->Items.push_back(diameter("12", {}));
-    auto empty = entry("C");
-    empty->SubList = std::make_unique<TSList>();
-    root->Items.push_back(std::move(first));
-    root->Items.push_back(std::move(second));
-    root->Items.push_back(std::move(empty));
-    return root;
-}
+constexpr TSListItem a20Walls[] = {wall("4", 1.58), wall("3.5", 1.42)};
+constexpr TSListItem a57Walls[] = {wall("13", 14.11), wall("4", 5.23), wall("3", 4.0)};
+constexpr TSListItem b10Walls[] = {wall("2.5", 0.462), wall("2", 0.395)};
+constexpr TSList a20{a20Walls}, a57{a57Walls}, b10{b10Walls}, none{};
+constexpr TSListItem aDiameters[] = {entry("20", a20), entry("57", a57)};
+constexpr TSListItem bDiameters[] = {entry("10", b10), entry("12", none)};
+constexpr TSList a{aDiameters}, b{bDiameters};
+constexpr TSListItem types[] = {entry("A", a), entry("B", b), entry("C", none)};
+constexpr TSList smallCatalogue{types};
 
 using Texts = std::vector<std::string>;
 
@@ -51,7 +36,6 @@ using Texts = std::vector<std::string>;
 class SelectionCascadeTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TSList> catalogue_;
     FakePickList types_, diameters_, thicknesses_;
     RecordingTextBox length_, weight_;
     double mass_ = -1.0;
@@ -60,22 +44,21 @@ class SelectionCascadeTest : public QObject {
     void userPicks(FakePickList& list, int index) {
         list.index = index;
         if (&list == &types_)
-            cascade_->typeChanged(*catalogue_);
+            cascade_->typeChanged(smallCatalogue);
         else if (&list == &diameters_)
-            cascade_->diameterChanged(*catalogue_);
+            cascade_->diameterChanged(smallCatalogue);
         else
-            cascade_->thicknessChanged(*catalogue_);
+            cascade_->thicknessChanged(smallCatalogue);
     }
 
 private slots:
     void init() {
-        catalogue_ = smallCatalogue();
         types_ = {}, diameters_ = {}, thicknesses_ = {};
         length_ = {}, weight_ = {};
         mass_ = -1.0;
         cascade_ = std::make_unique<SelectionCascade>(
             SelectionCascade::Controls{types_, diameters_, thicknesses_, length_, weight_}, mass_);
-        cascade_->fillTypeList(*catalogue_);
+        cascade_->fillTypeList(smallCatalogue);
     }
 
     void fillSelectsFirstEntryOfEveryLevel() {

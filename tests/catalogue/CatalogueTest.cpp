@@ -5,7 +5,7 @@
 // (tools/catalogue/catalogue-input.txt), so that a slip in one of the two shows up against the other. The
 // rule is computed here by other means than the generator's: exact integers for the boiler pipes, long double
 // for the thick-walled ones.
-#include "CatalogueBuilder.h"
+#include "Catalogue.h"
 
 #include <QtTest>
 
@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -348,9 +349,9 @@ std::vector<std::string> words(const char* text) {
 
 // A size name's value in tenths of a millimetre, or nothing when the text is not a size name: digits without
 // a leading zero, optionally a point and one digit other than zero.
-std::optional<std::int64_t> tenths(const std::string& name) {
+std::optional<std::int64_t> tenths(std::string_view name) {
     const auto point = name.find('.');
-    const std::string whole = name.substr(0, point);
+    const std::string_view whole = name.substr(0, point);
     if (whole.empty() || whole.size() > 4 || whole[0] == '0')
         return std::nullopt;
     std::int64_t value = 0;
@@ -360,7 +361,7 @@ std::optional<std::int64_t> tenths(const std::string& name) {
         value = value * 10 + (c - '0');
     }
     value *= 10;
-    if (point != std::string::npos) {
+    if (point != std::string_view::npos) {
         if (name.size() != point + 2 || name[point + 1] < '1' || name[point + 1] > '9')
             return std::nullopt;
         value += name[point + 1] - '0';
@@ -368,19 +369,19 @@ std::optional<std::int64_t> tenths(const std::string& name) {
     return value;
 }
 
-std::int64_t tenthsOf(const std::string& name) {
+std::int64_t tenthsOf(std::string_view name) {
     return tenths(name).value_or(-1);
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QString text(double value) {
     return QString::number(value, 'g', 17);
 }
 
-QString where(int type, const std::string& diameter, const std::string& wall = {}) {
+QString where(int type, std::string_view diameter, std::string_view wall = {}) {
     return QStringLiteral("type %1 %2%3")
         .arg(type)
         .arg(qs(diameter))
@@ -435,7 +436,7 @@ std::optional<double> boilerRule(std::int64_t d, std::int64_t s10, std::int64_t 
     return static_cast<double>((mass + Unit / 2) / Unit) / 100.0;
 }
 
-std::optional<double> ruleFor(int type, const std::string& diameter, const std::string& wall) {
+std::optional<double> ruleFor(int type, std::string_view diameter, std::string_view wall) {
     const std::int64_t d10 = tenthsOf(diameter);
     const std::int64_t s10 = tenthsOf(wall);
     if (d10 <= 0 || s10 <= 0)
@@ -457,24 +458,23 @@ std::set<Key> listedKeys() {
     return keys;
 }
 
-const TSListItem* entry(const TSList* list, const std::string& name) {
+const TSListItem* entry(const TSList* list, std::string_view name) {
     if (list == nullptr)
         return nullptr;
-    for (const auto& item : list->Items)
-        if (item && item->Name == name)
-            return item.get();
+    for (const TSListItem& item : list->Items)
+        if (item.Name == name)
+            return &item;
     return nullptr;
 }
 
 // Every wall entry in depth-first order as "type|diameter|wall|value".
 QStringList flatten(const TSList& root) {
     QStringList result;
-    for (std::size_t t = 0; t < root.Items.size(); ++t)
-        for (const auto& diameter : root.Items[t]->SubList->Items)
-            for (const auto& wall : diameter->SubList->Items)
+    for (const TSListItem& type : root.Items)
+        for (const TSListItem& diameter : type.SubList->Items)
+            for (const TSListItem& wall : diameter.SubList->Items)
                 result << QStringLiteral("%1|%2|%3|%4")
-                              .arg(qs(root.Items[t]->Name), qs(diameter->Name), qs(wall->Name),
-                                   text(wall->Value));
+                              .arg(qs(type.Name), qs(diameter.Name), qs(wall.Name), text(wall.Value));
     return result;
 }
 
@@ -483,69 +483,59 @@ QStringList flatten(const TSList& root) {
 class CatalogueTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TSList> root;
+    const TSList* root = nullptr;
 
-    const TSList& diametersOf(int type) const {
-        return *root->Items[static_cast<std::size_t>(type)]->SubList;
-    }
-    const TSListItem* sizeEntry(int type, const std::string& diameter, const std::string& wall) const {
+    const TSList& diametersOf(int type) const { return *root->Items[static_cast<std::size_t>(type)].SubList; }
+    const TSListItem* sizeEntry(int type, std::string_view diameter, std::string_view wall) const {
         const TSListItem* d = entry(&diametersOf(type), diameter);
-        return d ? entry(d->SubList.get(), wall) : nullptr;
+        return d ? entry(d->SubList, wall) : nullptr;
     }
 
 private slots:
     void initTestCase() {
-        root = catalogue::buildTree(catalogue::pipeTypes());
-        QVERIFY(root != nullptr);
+        root = &catalogue::tree();
         QCOMPARE(root->Items.size(), std::size_t{2});
-        for (const auto& type : root->Items)
-            QVERIFY(type && type->SubList);
+        for (const TSListItem& type : root->Items)
+            QVERIFY(type.SubList);
     }
 
-    // The tree's invariants, over the whole tree.
+    // The tree's invariants, over the whole tree. A list holds its entries themselves, so it has no
+    // slot that could be empty.
     void invariants() {
         QStringList problems;
         for (std::size_t t = 0; t < root->Items.size(); ++t) {
-            const auto& type = root->Items[t];
+            const TSListItem& type = root->Items[t];
             const int ti = static_cast<int>(t);
-            if (type->Name != kTypeNames[t])
-                problems << QStringLiteral("type %1 is named %2").arg(ti).arg(qs(type->Name));
-            if (!type->SubList || type->SubList->Items.empty()) {
+            if (type.Name != kTypeNames[t])
+                problems << QStringLiteral("type %1 is named %2").arg(ti).arg(qs(type.Name));
+            if (!type.SubList || type.SubList->Items.empty()) {
                 problems << QStringLiteral("type %1 has no diameters").arg(ti);
                 continue;
             }
             std::int64_t previousDiameter = -1;
-            for (const auto& diameter : type->SubList->Items) {
-                if (!diameter) {
-                    problems << QStringLiteral("type %1 has an empty diameter slot").arg(ti);
-                    continue;
-                }
-                const auto d10 = tenths(diameter->Name);
+            for (const TSListItem& diameter : type.SubList->Items) {
+                const auto d10 = tenths(diameter.Name);
                 if (!d10)
-                    problems << where(ti, diameter->Name) + QStringLiteral(": not a size name");
+                    problems << where(ti, diameter.Name) + QStringLiteral(": not a size name");
                 else if (*d10 <= previousDiameter)
-                    problems << where(ti, diameter->Name) + QStringLiteral(": not above the diameter before");
+                    problems << where(ti, diameter.Name) + QStringLiteral(": not above the diameter before");
                 previousDiameter = d10.value_or(previousDiameter);
-                if (!diameter->SubList || diameter->SubList->Items.empty()) {
-                    problems << where(ti, diameter->Name) + QStringLiteral(": no wall thicknesses");
+                if (!diameter.SubList || diameter.SubList->Items.empty()) {
+                    problems << where(ti, diameter.Name) + QStringLiteral(": no wall thicknesses");
                     continue;
                 }
                 std::int64_t previousWall = -1;
-                for (const auto& wall : diameter->SubList->Items) {
-                    if (!wall) {
-                        problems << where(ti, diameter->Name) + QStringLiteral(": an empty wall slot");
-                        continue;
-                    }
-                    const QString at = where(ti, diameter->Name, wall->Name);
-                    const auto s10 = tenths(wall->Name);
+                for (const TSListItem& wall : diameter.SubList->Items) {
+                    const QString at = where(ti, diameter.Name, wall.Name);
+                    const auto s10 = tenths(wall.Name);
                     if (!s10)
                         problems << at + QStringLiteral(": not a size name");
                     else if (previousWall >= 0 && *s10 >= previousWall)
                         problems << at + QStringLiteral(": not below the wall before");
                     previousWall = s10.value_or(previousWall);
-                    if (!(std::isfinite(wall->Value) && wall->Value > 0))
-                        problems << at + QStringLiteral(": value ") + text(wall->Value);
-                    if (wall->SubList)
+                    if (!(std::isfinite(wall.Value) && wall.Value > 0))
+                        problems << at + QStringLiteral(": value ") + text(wall.Value);
+                    if (wall.SubList)
                         problems << at + QStringLiteral(": a wall entry with a sub-list");
                 }
             }
@@ -560,15 +550,15 @@ private slots:
         std::size_t walls[2] = {0, 0};
         std::vector<std::pair<std::size_t, QString>> lengths;
         for (std::size_t t = 0; t < 2; ++t) {
-            const auto& diameters = root->Items[t]->SubList->Items;
+            const auto& diameters = root->Items[t].SubList->Items;
             ++lists;
             entries += diameters.size();
             for (const auto& diameter : diameters) {
                 ++lists;
-                entries += diameter->SubList->Items.size();
-                walls[t] += diameter->SubList->Items.size();
-                lengths.emplace_back(diameter->SubList->Items.size(),
-                                     where(static_cast<int>(t), diameter->Name));
+                entries += diameter.SubList->Items.size();
+                walls[t] += diameter.SubList->Items.size();
+                lengths.emplace_back(diameter.SubList->Items.size(),
+                                     where(static_cast<int>(t), diameter.Name));
             }
         }
         QCOMPARE(diametersOf(kThick).Items.size(), std::size_t{70});
@@ -593,15 +583,15 @@ private slots:
         const auto* b10 = entry(&diametersOf(kBoiler), "10");
         QVERIFY(b10);
         QCOMPARE(b10->SubList->Items.size(), std::size_t{2});
-        QCOMPARE(qs(b10->SubList->Items[0]->Name), QStringLiteral("2.5"));
-        QCOMPARE(qs(b10->SubList->Items[1]->Name), QStringLiteral("2"));
+        QCOMPARE(qs(b10->SubList->Items[0].Name), QStringLiteral("2.5"));
+        QCOMPARE(qs(b10->SubList->Items[1].Name), QStringLiteral("2"));
 
         const auto& thick = diametersOf(kThick).Items;
         const auto& boiler = diametersOf(kBoiler).Items;
-        QCOMPARE(qs(thick.front()->Name), QStringLiteral("20"));
-        QCOMPARE(qs(thick.back()->Name), QStringLiteral("550"));
-        QCOMPARE(qs(boiler.front()->Name), QStringLiteral("10"));
-        QCOMPARE(qs(boiler.back()->Name), QStringLiteral("530"));
+        QCOMPARE(qs(thick.front().Name), QStringLiteral("20"));
+        QCOMPARE(qs(thick.back().Name), QStringLiteral("550"));
+        QCOMPARE(qs(boiler.front().Name), QStringLiteral("10"));
+        QCOMPARE(qs(boiler.back().Name), QStringLiteral("530"));
     }
 
     // each diameter in its place, with its wall list as the tables gives it.
@@ -628,7 +618,7 @@ private slots:
         QFETCH(QByteArray, last);
         const auto& list = diametersOf(type).Items;
         QVERIFY(static_cast<std::size_t>(index) < list.size());
-        const TSListItem& diameter = *list[static_cast<std::size_t>(index)];
+        const TSListItem& diameter = list[static_cast<std::size_t>(index)];
         QCOMPARE(qs(diameter.Name), QString::fromLatin1(name));
 
         const std::vector<std::string> series = words(kSeries[type]);
@@ -649,7 +639,7 @@ private slots:
         QCOMPARE(static_cast<int>(expected.size()), count);
         QStringList stored;
         for (const auto& wall : diameter.SubList->Items)
-            stored << qs(wall->Name);
+            stored << qs(wall.Name);
         QCOMPARE(stored, expected);
     }
 
@@ -706,16 +696,16 @@ private slots:
         const std::set<Key> listed = listedKeys();
         QStringList wrong;
         for (const auto& diameter : diametersOf(type).Items) {
-            for (const auto& wall : diameter->SubList->Items) {
-                if (listed.count({type, diameter->Name, wall->Name}))
+            for (const auto& wall : diameter.SubList->Items) {
+                if (listed.count(Key{type, std::string(diameter.Name), std::string(wall.Name)}))
                     continue;
-                const auto expected = ruleFor(type, diameter->Name, wall->Name);
-                const QString at = where(type, diameter->Name, wall->Name);
+                const auto expected = ruleFor(type, diameter.Name, wall.Name);
+                const QString at = where(type, diameter.Name, wall.Name);
                 if (!expected)
                     wrong << at + QStringLiteral(": the rule cannot be decided (no factor, or a near tie)");
-                else if (wall->Value != *expected)
-                    wrong << at + QStringLiteral(": stored %1, rule %2")
-                                      .arg(text(wall->Value), text(*expected));
+                else if (wall.Value != *expected)
+                    wrong
+                        << at + QStringLiteral(": stored %1, rule %2").arg(text(wall.Value), text(*expected));
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
@@ -725,9 +715,9 @@ private slots:
     void boilerFactorsCoverEverySize() {
         QStringList uncovered;
         for (const auto& diameter : diametersOf(kBoiler).Items)
-            for (const auto& wall : diameter->SubList->Items)
-                if (!boilerFactor(tenthsOf(diameter->Name) / 10, tenthsOf(wall->Name)))
-                    uncovered << where(kBoiler, diameter->Name, wall->Name);
+            for (const auto& wall : diameter.SubList->Items)
+                if (!boilerFactor(tenthsOf(diameter.Name) / 10, tenthsOf(wall.Name)))
+                    uncovered << where(kBoiler, diameter.Name, wall.Name);
         QVERIFY2(uncovered.isEmpty(), qPrintable(uncovered.join(QStringLiteral(", "))));
     }
 
@@ -736,10 +726,10 @@ private slots:
         QStringList rises;
         for (int t = 0; t < 2; ++t)
             for (const auto& diameter : diametersOf(t).Items) {
-                const auto& walls = diameter->SubList->Items;
+                const auto& walls = diameter.SubList->Items;
                 for (std::size_t i = 1; i < walls.size(); ++i)
-                    if (walls[i]->Value >= walls[i - 1]->Value)
-                        rises << where(t, diameter->Name, walls[i]->Name);
+                    if (walls[i].Value >= walls[i - 1].Value)
+                        rises << where(t, diameter.Name, walls[i].Name);
             }
         QCOMPARE(rises, (QStringList{QStringLiteral("type 0 508/50"), QStringLiteral("type 1 108/16"),
                                      QStringLiteral("type 1 133/15"), QStringLiteral("type 1 377/38")}));
@@ -747,9 +737,9 @@ private slots:
 
     // Edge cases of Parts 2.1 to 2.3.
     void edgeCases() {
-        QCOMPARE(qs(diametersOf(kThick).Items[1]->Name), QStringLiteral("21.3"));
+        QCOMPARE(qs(diametersOf(kThick).Items[1].Name), QStringLiteral("21.3"));
         for (const auto& diameter : diametersOf(kBoiler).Items)
-            QVERIFY2(diameter->Name.find('.') == std::string::npos, diameter->Name.c_str());
+            QVERIFY2(diameter.Name.find('.') == std::string_view::npos, qPrintable(qs(diameter.Name)));
 
         QVERIFY(sizeEntry(kThick, "57", "4")->Value == 5.23);
         QVERIFY(sizeEntry(kBoiler, "57", "4")->Value == 5.35);
@@ -760,18 +750,18 @@ private slots:
         QVERIFY(sizeEntry(kBoiler, "55", "5")->Value == 6.17);
 
         // First sizes, lightest and heaviest.
-        QVERIFY(diametersOf(kThick).Items[0]->SubList->Items[0]->Value == 1.58);
-        QVERIFY(diametersOf(kBoiler).Items[0]->SubList->Items[0]->Value == 0.462);
-        QVERIFY(diametersOf(kThick).Items.back()->SubList->Items[0]->Value == 878.57);
-        QVERIFY(diametersOf(kBoiler).Items.back()->SubList->Items[0]->Value == 783.44);
+        QVERIFY(diametersOf(kThick).Items[0].SubList->Items[0].Value == 1.58);
+        QVERIFY(diametersOf(kBoiler).Items[0].SubList->Items[0].Value == 0.462);
+        QVERIFY(diametersOf(kThick).Items.back().SubList->Items[0].Value == 878.57);
+        QVERIFY(diametersOf(kBoiler).Items.back().SubList->Items[0].Value == 783.44);
         for (int t = 0; t < 2; ++t) {
             double lightest = 1e9, heaviest = 0;
             int belowOneKg = 0;
             for (const auto& diameter : diametersOf(t).Items)
-                for (const auto& wall : diameter->SubList->Items) {
-                    lightest = std::min(lightest, wall->Value);
-                    heaviest = std::max(heaviest, wall->Value);
-                    belowOneKg += wall->Value < 1 ? 1 : 0;
+                for (const auto& wall : diameter.SubList->Items) {
+                    lightest = std::min(lightest, wall.Value);
+                    heaviest = std::max(heaviest, wall.Value);
+                    belowOneKg += wall.Value < 1 ? 1 : 0;
                 }
             QVERIFY(lightest == (t == kThick ? 1.08 : 0.395));
             QVERIFY(heaviest == (t == kThick ? 878.57 : 783.44));
@@ -779,13 +769,14 @@ private slots:
         }
     }
 
-    // walking the tree twice, or building it again, gives the same texts and values in the same
+    // walking the tree twice, or asking for it again, gives the same texts and values in the same
     // order.
     void walkTwice() {
         const QStringList first = flatten(*root);
         QCOMPARE(first.size(), 2617);
         QCOMPARE(flatten(*root), first);
-        QCOMPARE(flatten(*catalogue::buildTree(catalogue::pipeTypes())), first);
+        QCOMPARE(&catalogue::tree(), root);
+        QCOMPARE(flatten(catalogue::tree()), first);
     }
 };
 

@@ -55,8 +55,8 @@ QString elided(const QString& text) {
 
 std::vector<QString> namesOf(const TSList& list) {
     std::vector<QString> names;
-    for (const auto& item : list.Items)
-        names.push_back(QString::fromStdString(item->Name));
+    for (const TSListItem& item : list.Items)
+        names.push_back(QString::fromUtf8(item.Name.data(), static_cast<qsizetype>(item.Name.size())));
     return names;
 }
 
@@ -213,13 +213,13 @@ class MonkeyTest : public QObject, WindowFixture {
         MONKEY_CHECK(t >= 0 && d >= 0 && w >= 0, indices);
         MONKEY_CHECK(sameItems(list(0), *catalogue), indices);
         MONKEY_CHECK(static_cast<std::size_t>(t) < catalogue->Items.size(), indices);
-        const TSList& diameters = *catalogue->Items[static_cast<std::size_t>(t)]->SubList;
+        const TSList& diameters = *catalogue->Items[static_cast<std::size_t>(t)].SubList;
         MONKEY_CHECK(sameItems(list(1), diameters), indices);
         MONKEY_CHECK(static_cast<std::size_t>(d) < diameters.Items.size(), indices);
-        const TSList& walls = *diameters.Items[static_cast<std::size_t>(d)]->SubList;
+        const TSList& walls = *diameters.Items[static_cast<std::size_t>(d)].SubList;
         MONKEY_CHECK(sameItems(list(2), walls), indices);
         MONKEY_CHECK(static_cast<std::size_t>(w) < walls.Items.size(), indices);
-        MONKEY_CHECK(form()->massPerMetre() == walls.Items[static_cast<std::size_t>(w)]->Value,
+        MONKEY_CHECK(form()->massPerMetre() == walls.Items[static_cast<std::size_t>(w)].Value,
                      indices + QStringLiteral(", mass %1").arg(form()->massPerMetre()));
     }
 

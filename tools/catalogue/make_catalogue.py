@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes catalogue/CatalogueContents.cpp from tools/catalogue/catalogue-input.txt.
+"""Writes catalogue/CatalogueContents.h from tools/catalogue/catalogue-input.txt.
 
 The input is a transcription of the supplier's tables of thick-walled and boiler pipes: the two pipe types,
 their diameters and wall thicknesses, every mass per metre that the tables lists and the boiler
@@ -14,6 +14,9 @@ Before writing, the script checks what the tables says about the data (counts, o
 series and gaps, factor coverage, the departure tables, the places where a thinner wall is heavier,
 the lightest and heaviest sizes) and stops with a message if anything does not hold. It then prints a
 summary, among it how many of the listed values equal the rule.
+
+The output is the catalogue tree itself, every entry and list a constexpr record linked by pointers,
+so that the program has nothing to build when it starts.
 
 Usage: python3 tools/catalogue/make_catalogue.py [--check]
   --check  write nothing; exit with status 1 if the committed file differs from what would be written.
@@ -31,7 +34,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 INPUT = Path(__file__).resolve().parent / "catalogue-input.txt"
-OUTPUT = ROOT / "catalogue" / "CatalogueContents.cpp"
+OUTPUT = ROOT / "catalogue" / "CatalogueContents.h"
 
 # pi to 50 significant digits.
 PI = Decimal("3.1415926535897932384626433832795028841971693993751")
@@ -432,15 +435,28 @@ def render(types, all_values):
     emit("// Do not edit by hand: change the input and run python3 tools/catalogue/make_catalogue.py.")
     emit("// \"listed\": the mass as the supplier's tables list it (with the rule's value where it")
     emit("// differs); \"rule\": the tables' rule, computed exactly and rounded half up.")
-    emit('#include "CatalogueContents.h"')
+    emit("// The whole catalogue tree as constant data, each list after the entries it holds; for")
+    emit("// Catalogue.cpp alone.")
+    emit("#pragma once")
     emit("")
-    emit("namespace catalogue {")
-    emit("namespace {")
+    emit('#include "TSList.h"')
+    emit("")
+    emit("namespace catalogue::contents {")
+    emit("")
+    emit("// The two kinds of row below: a wall thickness with its mass, an entry with its children.")
+    emit("constexpr TSListItem wall(std::string_view name, double massPerMetre) {")
+    emit("    return {massPerMetre, name, nullptr};")
+    emit("}")
+    emit("")
+    emit("constexpr TSListItem entry(std::string_view name, const TSList& subList) {")
+    emit("    return {0.0, name, &subList};")
+    emit("}")
     for t, values in zip(types, all_values):
         prefix = prefixes[t.rule]
         for d in t.diameters:
+            walls = identifier(prefix, d)
             emit("")
-            emit(f"constexpr WallThicknessRow {identifier(prefix, d)}[] = {{")
+            emit(f"constexpr TSListItem {walls}Walls[] = {{")
             rows = []
             for w in t.walls[d]:
                 value, listed, rule, _ = values[(d, w)]
@@ -450,27 +466,24 @@ def render(types, all_values):
                     comment = "listed"
                 else:
                     comment = f"listed; rule {literal(rule)}"
-                rows.append((f'{{"{w}", {literal(value)}}},', comment))
+                rows.append((f'wall("{w}", {literal(value)}),', comment))
             out.extend(aligned(rows))
             emit("};")
+            emit(f"constexpr TSList {walls}{{{walls}Walls}};")
         emit("")
-        emit(f"constexpr DiameterRow {prefix}Diameters[] = {{")
-        out.extend(aligned([(f'{{"{d}", {identifier(prefix, d)}}},', f"{len(t.walls[d])} walls")
+        emit(f"constexpr TSListItem {prefix}Diameters[] = {{")
+        out.extend(aligned([(f'entry("{d}", {identifier(prefix, d)}),', f"{len(t.walls[d])} walls")
                             for d in t.diameters]))
         emit("};")
+        emit(f"constexpr TSList {prefix}{{{prefix}Diameters}};")
     emit("")
-    emit("constexpr PipeTypeRow types[] = {")
-    out.extend(aligned([(f'{{"{t.name}", {prefixes[t.rule]}Diameters}},', f"{len(t.diameters)} diameters")
+    emit("constexpr TSListItem pipeTypes[] = {")
+    out.extend(aligned([(f'entry("{t.name}", {prefixes[t.rule]}),', f"{len(t.diameters)} diameters")
                         for t in types]))
     emit("};")
+    emit("constexpr TSList root{pipeTypes};")
     emit("")
-    emit("} // namespace")
-    emit("")
-    emit("std::span<const PipeTypeRow> pipeTypes() {")
-    emit("    return types;")
-    emit("}")
-    emit("")
-    emit("} // namespace catalogue")
+    emit("} // namespace catalogue::contents")
     return "\n".join(out) + "\n"
 
 
