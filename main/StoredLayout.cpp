@@ -1,7 +1,6 @@
 #include "StoredLayout.h"
 
 #include "LabelLayout.h"
-#include "NormalWindowState.h"
 #include "OneLineInput.h"
 #include "PixelFont.h"
 #include "ProgramTitle.h"
@@ -16,7 +15,6 @@ void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
     form.setWindowTitle(kProgramTitle);
     form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    keepNormalWindowState(form);
     layout.Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
     layout.Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
     layout.Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));

@@ -82,17 +82,18 @@ private slots:
     }
 
     // Qt's decoration shows a maximise button even on a window of fixed size, and Qt offers no way
-    // to hide it; what the button does, ask the compositor for the maximised state, leaves the
-    // window as it was (Qt 6.8 would otherwise take the compositor's size over the fixed one).
-    void maximisingLeavesTheWindowAsItIs() {
+    // to hide it. Pressed, it asks the compositor for the maximised state, whose size Qt 6.8 and
+    // later take over the fixed one; pressed again, it gives the window back as it was.
+    void maximisingAndBackLeavesTheWindowAsItWas() {
         TMainForm* form = window_->form;
         QWindow* window = form->windowHandle();
         const QSize outer = form->frameGeometry().size();
         window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
-        QTest::qWait(300); // the compositor's answers, each way, come by then
-        QTRY_COMPARE(window->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QTRY_VERIFY(window->windowStates() & Qt::WindowMaximized);
+        QTest::qWait(300); // the compositor's answer comes by then
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
         QTRY_COMPARE(form->size(), QSize(409, 633));
-        QVERIFY2(form->frameGeometry().size() == outer, qPrintable(heights(form)));
+        QTRY_VERIFY2(form->frameGeometry().size() == outer, qPrintable(heights(form)));
     }
 
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }

@@ -14,6 +14,7 @@ for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-sent=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$log" | head -n 1)
+# libwayland writes an object as interface@id, from 1.23 as interface#id.
+sent=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$log" | head -n 1)
 echo "app id sent to the compositor: ${sent:-none}; the desktop entry: $expected"
 [ "$sent" = "$expected" ]
