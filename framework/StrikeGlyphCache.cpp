@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QRawFont>
 
-#ifdef PIPECALC_FREETYPE_ENGINE
+// Qt 6.4 caches strike glyphs itself; asking its engine would cost a raw font at every start.
+#if defined(PIPECALC_FREETYPE_ENGINE) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define PIPECALC_STRIKE_GLYPH_CACHE
 #include <QtGui/private/qfontengine_ft_p.h>
 #include <QtGui/private/qrawfont_p.h>
 
@@ -21,7 +23,7 @@ struct CacheSwitch final : QFontEngineFT {
 #endif
 
 void cacheStrikeGlyphs(const QFont& font) {
-#ifdef PIPECALC_FREETYPE_ENGINE
+#ifdef PIPECALC_STRIKE_GLYPH_CACHE
     // Where the switch lies in the engine is the business of the release the headers came from.
     if (std::strcmp(qVersion(), QT_VERSION_STR) != 0)
         return;
