@@ -16,11 +16,8 @@ windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus 
 # What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
 
-# The release's default Clang, which builds the sanitizer suite and the fuzzer, and the package of
-# its sanitizer runtime (libclang-rt-N-dev on every release), named once that Clang is installed.
-clang_compiler() {
-    command -v clang++
-}
+# The package of the sanitizer runtime of the release's default Clang, which builds the sanitizer
+# suite and the fuzzer (libclang-rt-N-dev on every release), named once that Clang is installed.
 clang_runtime_package() {
     local major
     major=$(clang++ -dumpversion) && echo "libclang-rt-${major%%.*}-dev"

@@ -2,14 +2,14 @@
 # Builds the number-text fuzzer (libFuzzer with ASan and UBSan, the core alone, no Qt) into
 # BUILD_DIR with the project's own flags and runs it for SECONDS from a fresh copy of the seed
 # corpus; a crash, a sanitizer report or a broken property fails the run, its input kept in
-# BUILD_DIR/crashes/. The compiler must be Clang: CXX names it on the first run.
+# BUILD_DIR/crashes/. The preset `fuzz` has the release's default Clang build it.
 # Usage: run-fuzzer.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(mkdir -p "${1:?usage: run-fuzzer.sh BUILD_DIR [SECONDS]}" && cd "$1" && pwd)
 seconds=${2:-60}
 
-cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPECALC_FUZZ=ON -DPIPECALC_WERROR=ON >/dev/null
+(cd "$source_dir" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" -j"$(nproc)" --target number_text_fuzzer >/dev/null
 
 # The fuzzer adds what it finds to its corpus folder; the committed seeds stay as they are.
