@@ -7,7 +7,6 @@
 #include "WindowPlacement.h"
 
 #include <QLocale>
-#include <QScreen>
 #include <QStyle>
 
 #ifdef __GLIBC__
@@ -61,9 +60,7 @@ int TApplication::Run() {
     if (mainForm_ == nullptr)
         return 0;
     TForm& form = *mainForm_;
-    if (const QScreen* screen = form.screen())
-        form.move(initialFramePosition(form.frameGeometry(), screen->availableGeometry()));
-    form.show();
+    showCentred(form);
     const TerminationRequest endOnRequest(form);
     QApplication::exec();
     return 0;

@@ -83,14 +83,20 @@ private slots:
         QPoint offCentre;
         QSize frame;
         QTimer::singleShot(0, form, [&] {
-            offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+            // The frame centred as the platform draws it, which it tells only once the window is shown.
+            (void)QTest::qWaitFor(
+                [&] {
+                    offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+                    return std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
+                },
+                5000);
             frame = form->frameGeometry().size() - form->size();
             form->close();
         });
         QCOMPARE(Application->Run(), 0);
-        // Centred as the frame was known before the window was first shown.
-        QVERIFY(std::abs(offCentre.x()) <= frame.width() + 1);
-        QVERIFY(std::abs(offCentre.y()) <= frame.height() + 1);
+        QVERIFY(!frame.isNull());
+        QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+                 qPrintable(QString("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void initialPlacement_data() {
@@ -116,13 +122,17 @@ private slots:
         form->setFixedSize(area.width() / 2, area.height() + 300);
         QRect frame;
         QTimer::singleShot(0, form, [&] {
-            frame = form->frameGeometry();
+            (void)QTest::qWaitFor(
+                [&] {
+                    frame = form->frameGeometry();
+                    return frame.top() == area.top() && std::abs(frame.center().x() - area.center().x()) <= 1;
+                },
+                5000);
             form->close();
         });
         QCOMPARE(Application->Run(), 0);
         QCOMPARE(frame.top(), area.top());
-        // Centred across, as the frame was known before the window was first shown.
-        QVERIFY(std::abs(frame.center().x() - area.center().x()) <= frame.width() - form->width() + 1);
+        QVERIFY(std::abs(frame.center().x() - area.center().x()) <= 1);
     }
 
 #ifdef Q_OS_UNIX

@@ -4,11 +4,11 @@
 #include "ProgramTitle.h"
 #include "TMainForm.h"
 
+#include "TryMacros.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include "TryMacros.h"
 
 #include <memory>
 #include <vector>
@@ -60,11 +60,14 @@ struct CalculatorWindow {
     std::unique_ptr<TApplication> application;
     TMainForm* form = nullptr;
 
-    // Without the layout's own faces, the labels are drawn in a stand-in.
-    explicit CalculatorWindow(bool layoutFonts = true) {
+    // Without the layout's own faces, the labels are drawn in a stand-in. A window not shown is left
+    // for the application's Run to show.
+    explicit CalculatorWindow(bool layoutFonts = true, bool shown = true) {
         application = std::make_unique<TApplication>(argc, argv);
         startProgram(layoutFonts ? LayoutFaces::Registered : LayoutFaces::Left);
         form = MainForm;
+        if (!shown)
+            return;
         form->show();
         if (!QTest::qWaitForWindowExposed(form))
             qWarning("window not exposed");

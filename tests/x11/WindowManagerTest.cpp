@@ -5,16 +5,125 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
-// The window in a real X server with a window manager: outer heights, links, a screenshot.
+namespace {
+
+QString output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        qWarning("%s did not end", qPrintable(program));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<int> numbersAfter(const QString& text, const QString& mark) {
+    QList<int> numbers;
+    const qsizetype start = text.indexOf(mark);
+    if (start < 0)
+        return numbers;
+    const QString line = text.mid(start + mark.size()).section(u'\n', 0, 0);
+    for (const QRegularExpressionMatch& number : QRegularExpression("-?\\d+").globalMatch(line))
+        numbers << number.captured().toInt();
+    return numbers;
+}
+
+// The window as the X server has it, in the screen's pixels: its client area, and the frame that
+// the window manager has set around it.
+struct ServerWindow {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+ServerWindow onServer(const QWidget* window) {
+    const QString id = QString::number(window->winId());
+    const QString info = output("xwininfo", {"-id", id});
+    auto field = [&info](const char* name) {
+        const QList<int> numbers = numbersAfter(info, QString(name) + ':');
+        return numbers.isEmpty() ? 0 : numbers.first();
+    };
+    const QList<int> extents = numbersAfter(output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}), "=");
+    ServerWindow server{
+        {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")},
+        {}};
+    if (extents.size() == 4) // left, right, top, bottom
+        server.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);
+    return server;
+}
+
+// Where the window manager lets windows go, in the screen's pixels.
+QRect workArea() {
+    const QList<int> area = numbersAfter(output("xprop", {"-root", "_NET_WORKAREA"}), "=");
+    return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
+}
+
+QString describe(const QRect& rect) {
+    return QString("%1 × %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+// Placed as the application places a window: centred on the area to a pixel of the layout, or at
+// the area's left or top edge where it is wider or taller.
+bool placedOn(const QRect& frame, const QRect& area, qreal ratio) {
+    const QPoint off = frame.center() - area.center();
+    const bool across =
+        frame.width() > area.width() ? frame.left() == area.left() : std::abs(off.x()) <= ratio;
+    const bool down = frame.height() > area.height() ? frame.top() == area.top() : std::abs(off.y()) <= ratio;
+    return across && down;
+}
+
+constexpr QRgb kWindowColour = qRgb(213, 214, 217);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr int kBlockTop = 280; // the supplier block's first line
+constexpr int kBelowSeparator = 267;
+
+} // namespace
+
+// The window in a real X server with a window manager: outer heights, links, placement, a screen
+// of another ratio, screenshots.
 class WindowManagerTest : public QObject, WindowFixture {
     Q_OBJECT
 
     // The window manager frames the window some time after it is mapped.
     bool waitForFrame() {
         return QTest::qWaitFor([this] { return window_->form->frameGeometry().height() > 633; }, 30000);
+    }
+
+    // The window's client area as the screen shows it, at the screen's ratio.
+    QImage clientShot() const {
+        TMainForm* form = window_->form;
+        return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Collapsed, the calculator half shows whole and not one pixel of the supplier block; expanded,
+    // everything shows.
+    void checkWhatShows(bool expanded) {
+        TMainForm* form = window_->form;
+        for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool shown = expanded || control->y() < kBlockTop;
+            QVERIFY2(control->isVisible() == shown, qPrintable(control->objectName()));
+            if (shown)
+                QVERIFY2(form->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        if (expanded)
+            return;
+        // The screen shows it once Qt has drawn the new size.
+        QString seen;
+        auto blankBelowSeparator = [&] {
+            const QImage shot = clientShot();
+            const qreal ratio = shot.devicePixelRatio();
+            for (int y = qCeil(kBelowSeparator * ratio); y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) != kWindowColour) {
+                        seen = QString("pixel %1, %2 of %3 rows").arg(x).arg(y).arg(shot.height());
+                        return false;
+                    }
+            return true;
+        };
+        QTRY_VERIFY2(blankBelowSeparator(), qPrintable(seen));
     }
 
 private slots:
@@ -28,22 +137,42 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
+    // The toggle sets outer heights of 305 and 660 as at a scale of 1: the frame in the screen's
+    // pixels that the window manager draws it in, the client area in the layout's, so that the
+    // window shows the same at every scale. The frame's top-left and its width never move.
     void toggleSetsOuterHeights() {
         TMainForm* form = window_->form;
-        const QRect start = form->frameGeometry();
-        const int frame = start.height() - form->height();
+        const ServerWindow start = onServer(form);
+        QVERIFY2(!start.frame.isNull(), "no frame extents");
+        const int frame = start.frame.top() + start.frame.bottom();
+        const qreal ratio = form->devicePixelRatioF();
         QWidget* toggle = window_->control("RollImage");
         for (const int expected : {305, 660, 305}) {
+            const int before = form->height();
             clickAtCentre(toggle);
-            QTRY_COMPARE(form->frameGeometry().height(), expected);
-            QCOMPARE(form->frameGeometry().topLeft(), start.topLeft());
-            QCOMPARE(form->frameGeometry().width(), start.width());
-            QCOMPARE(form->height(), expected - frame);
+            // Settled once the screen has the client area that Qt has.
+            QTRY_VERIFY2(form->height() != before &&
+                             onServer(form).client.height() == qRound(form->height() * ratio),
+                         qPrintable(QString("client %1 layout pixels, %2 on the screen")
+                                        .arg(form->height())
+                                        .arg(onServer(form).client.height())));
+            checkWhatShows(expected == 660);
+            if (QTest::currentTestFailed())
+                return;
+            // Between the window manager's size steps (two screen pixels at 1.5 and 1.75) the client
+            // area is up to two layout pixels shorter.
+            const int client = expected - frame;
+            QVERIFY2(
+                form->height() <= client && form->height() >= client - 2,
+                qPrintable(QString("client %1 layout pixels, expected %2").arg(form->height()).arg(client)));
+            const ServerWindow now = onServer(form);
+            QCOMPARE(now.outer().topLeft(), start.outer().topLeft());
+            QCOMPARE(now.outer().width(), start.outer().width());
+            if (qFuzzyCompare(ratio, 1.0)) {
+                QCOMPARE(now.outer().height(), expected);
+                QCOMPARE(form->frameGeometry().height(), expected);
+            }
         }
-        // Collapsed: the calculator half stays, with the toggle and the button in it.
-        QVERIFY(form->height() >= 266);
-        QVERIFY(window_->control("RollImage")->geometry().bottom() < form->height());
-        QVERIFY(window_->control("Label6")->y() + 14 > form->height() - (frame < 25 ? 25 - frame : 0));
     }
 
     // A middle click puts the primary selection in, up to its first line break, as a paste does.
@@ -78,23 +207,108 @@ private slots:
         QCOMPARE(shot.deviceIndependentSize().toSize(), frame.size());
     }
 
-    // Shown by the application, the window has its caption bar on the screen, however large it is.
-    void captionBarOnTheScreen() {
+    // Shown by the application, the window has its frame, as the window manager draws it, centred
+    // on the work area, or its caption bar at the area's top where it is taller. Moved by the user
+    // afterwards, it stays where the user put it.
+    void runPlacesTheFrame() {
+        window_.reset();
+        window_ = std::make_unique<CalculatorWindow>(true, false);
         TMainForm* form = window_->form;
-        form->hide();
-        QRect frame;
+        const QRect area = workArea();
+        QVERIFY(area.isValid());
+        qreal ratio = 1.0;
+        QRect placed;
+        QPoint moved, afterToggle;
         QTimer::singleShot(0, form, [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(form));
-            QVERIFY2(waitForFrame(), "the window manager drew no frame");
-            frame = form->frameGeometry();
+            ratio = form->devicePixelRatioF();
+            if (QTest::qWaitForWindowExposed(form) && waitForFrame()) {
+                (void)QTest::qWaitFor([&] { return placedOn(onServer(form).outer(), area, ratio); }, 5000);
+                QTest::qWait(200);
+                placed = onServer(form).outer();
+                // The user moves it, through the window manager.
+                output("xdotool", {"windowmove", QString::number(form->winId()), "40", "30"});
+                (void)QTest::qWaitFor([&] { return onServer(form).outer().topLeft() != placed.topLeft(); },
+                                      5000);
+                moved = onServer(form).outer().topLeft();
+                // Collapsed, the window gets a new size and so a new frame from the window manager.
+                clickAtCentre(window_->control("RollImage"));
+                (void)QTest::qWaitFor([&] { return form->height() < 300; }, 5000);
+                QTest::qWait(200);
+                afterToggle = onServer(form).outer().topLeft();
+            }
             form->close();
         });
         QCOMPARE(Application->Run(), 0);
-        const QRect area = form->screen()->availableGeometry();
-        QVERIFY2(area.contains(frame.topLeft()),
-                 qPrintable(QString("frame at %1, %2").arg(frame.x()).arg(frame.y())));
-        if (frame.height() <= area.height())
-            QVERIFY(area.contains(frame.bottomRight()));
+        QVERIFY2(placedOn(placed, area, ratio),
+                 qPrintable("frame " + describe(placed) + " on " + describe(area)));
+        QVERIFY(moved != placed.topLeft());
+        QCOMPARE(afterToggle, moved);
+    }
+
+    // Moved by the window manager to a screen of another ratio and back, the window keeps its
+    // layout in the layout's pixels: its size, its controls where the layout puts them, the faces
+    // of the new ratio, the pictures of its density, and a collapsed window stays collapsed.
+    void windowFollowsItsScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one screen");
+        QVERIFY2(!qFuzzyCompare(screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio()),
+                 "the screens have the same ratio");
+        window_.reset();
+        window_ = std::make_unique<CalculatorWindow>(true, false);
+        QTimer::singleShot(0, window_->form, [this] {
+            if (QTest::qWaitForWindowExposed(window_->form) && waitForFrame())
+                followScreens();
+            window_->form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+    }
+
+private:
+    void followScreens() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        TMainForm* form = window_->form;
+        const int frame = onServer(form).frame.top() + onServer(form).frame.bottom();
+        const QString artifacts = qEnvironmentVariable("ARTIFACT_DIR", QDir::tempPath());
+        for (const bool expanded : {true, false}) {
+            if (!expanded) {
+                clickAtCentre(window_->control("RollImage"));
+                QTRY_COMPARE(form->height(), 305 - frame);
+            }
+            const int height = expanded ? 633 : 305 - frame;
+            for (QScreen* screen : screens + QList<QScreen*>{screens.first()}) {
+                // Qt keeps each screen's origin in the screen's pixels.
+                const QPoint place = screen->geometry().topLeft() + QPoint(60, 40);
+                output("xdotool", {"windowmove", QString::number(form->winId()), QString::number(place.x()),
+                                   QString::number(place.y())});
+                QTRY_COMPARE(form->screen(), screen);
+                const qreal ratio = screen->devicePixelRatio();
+                QTRY_COMPARE(form->size(), QSize(409, height));
+                QTRY_VERIFY2(std::abs(onServer(form).client.height() - qRound(height * ratio)) <= 1,
+                             qPrintable(describe(onServer(form).client) + " on " + screen->name()));
+                QCOMPARE(onServer(form).client.width(), qRound(409 * ratio));
+                const QString face = qFuzzyCompare(ratio, 1.0) ? "MS Sans Serif" : "Tahoma";
+                QTRY_COMPARE(QFontInfo(window_->control("CalcBtn")->font()).family(), face);
+                checkWhatShows(expanded);
+                if (QTest::currentTestFailed())
+                    return;
+
+                // Drawn at the new ratio: the pictures where the layout puts them.
+                auto drawn = [&] {
+                    const QImage shot = clientShot();
+                    auto at = [&](int x, int y) { return shot.pixel(qRound(x * ratio), qRound(y * ratio)); };
+                    return qFuzzyCompare(shot.devicePixelRatio(), ratio) &&
+                           shot.size() == onServer(form).client.size() &&
+                           at(405, 10) == kWindowColour &&                          // right of the banner
+                           qRed(at(385, 241)) > 200 && qGreen(at(385, 241)) < 60 && // the toggle's red
+                           (!expanded || at(19, 342) == kRed);                      // a bullet of the block
+                };
+                QTRY_VERIFY2(drawn(), qPrintable(screen->name()));
+                const QString name = QString("%1/two-screens-%2-%3.png")
+                                         .arg(artifacts, screen->name(), expanded ? "expanded" : "collapsed");
+                QVERIFY(screen->grabWindow(0).save(name));
+            }
+        }
     }
 };
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one test program in a real X server with a window manager, both started here and ended
 # afterwards, with a stub desktop opener on PATH that records what it is handed. X_SCREEN_SIZE sets the
-# screen's size (1280x1024 unless given).
+# screen's size (1280x1024 unless given); X_MONITORS splits it into RandR monitors, which Qt takes for
+# screens, each with a scale factor of its own: "NAME:WIDTHxHEIGHT+X+Y:FACTOR ...", in the screen's
+# pixels.
 # Usage: run-under-x.sh PROGRAM ARTIFACT_DIR [ARGUMENT...]
 set -euo pipefail
 test_program=$1
@@ -23,6 +25,22 @@ Xvfb -displayfd "$display_fd" -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolist
 x_pid=$!
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
+if [ -n "${X_MONITORS:-}" ]; then
+    # The first monitor takes the server's one output, and with it the place of the monitor that the
+    # server made of the whole screen; each is given a size in millimetres for 96 dots per inch.
+    output=$(xrandr --query | awk '/ connected/ { print $1; exit }')
+    factors=()
+    for monitor in $X_MONITORS; do
+        IFS=':' read -r name geometry factor <<<"$monitor"
+        IFS='x+' read -r width height left top <<<"$geometry"
+        xrandr --setmonitor "$name" "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$left+$top" \
+            "${output:-none}" >/dev/null
+        output=none
+        factors+=("$name=${factor:-1}")
+    done
+    QT_SCREEN_SCALE_FACTORS=$(IFS=';' && echo "${factors[*]}")
+    export QT_SCREEN_SCALE_FACTORS
+fi
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is up once it owns its selection on the screen; on a busy machine that can
