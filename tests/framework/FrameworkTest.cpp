@@ -1,9 +1,12 @@
-#include "GuiTestSupport.h"
+#include "DialogWatch.h"
+#include "TApplication.h"
 
 #include "ComboBoxPickList.h"
 #include "KeyPressEvent.h"
 #include "WindowPlacement.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +15,8 @@
 #include <stdexcept>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Трубный калькулятор \"Омрелит\"");
 
 // A form that records what it saw of its own creation.
 class ProbeForm final : public TForm {
@@ -45,7 +50,7 @@ struct ProbeApplication {
 
     ProbeApplication() {
         Application->Initialize();
-        Application->SetTitle(kProgramTitle);
+        Application->SetTitle(kTitle);
         Application->CreateForm(ProbeForm::Reference);
     }
 };
@@ -195,7 +200,7 @@ private slots:
         QCOMPARE(dialogs_->reports.size(), std::size_t(1));
         const auto& report = dialogs_->reports.front();
         QCOMPARE(report.text, text);
-        QCOMPARE(report.caption, kProgramTitle);
+        QCOMPARE(report.caption, kTitle);
         QCOMPARE(report.icon, QMessageBox::Critical);
         QCOMPARE(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!afterThrowRan);
