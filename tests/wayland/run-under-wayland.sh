@@ -27,13 +27,7 @@ done
 [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || { echo "weston did not start" >&2; cat "$work/weston.log" >&2; exit 1; }
 export WAYLAND_DISPLAY=wayland-test
 
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<'STUB'
-#!/bin/sh
-printf '%s\n' "$@" >>"$OPENER_LOG"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH" OPENER_LOG="$work/opener.log"
+export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH" OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=wayland LANG=C LC_ALL=C ARTIFACT_DIR="$artifacts"
 # Under the sanitizers: libwayland-client and Qt's Wayland plugins, unloaded at exit, keep blocks

@@ -60,13 +60,7 @@ if ! $wm_up; then
     exit 1
 fi
 
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<'STUB'
-#!/bin/sh
-printf '%s\n' "$@" >>"$OPENER_LOG"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
