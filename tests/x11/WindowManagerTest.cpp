@@ -130,7 +130,15 @@ private slots:
     void init() {
         QFile::remove(qEnvironmentVariable("OPENER_LOG"));
         openWindow();
-        // A busy machine, a sanitized build: the window manager may take its time.
+        // A busy machine, a sanitized build: the window manager may take its time. In a fresh
+        // system's first test run, the very first window was at times never made active (nor
+        // exposed) at all, while every later one was: it is shown once more then.
+        if (!QTest::qWaitForWindowActive(window_->form, 15000)) {
+            qWarning("the window was not made active: shown again");
+            window_->form->hide();
+            window_->form->show();
+            window_->form->activateWindow();
+        }
         QVERIFY(QTest::qWaitForWindowActive(window_->form, 30000));
         QVERIFY2(waitForFrame(), "the window manager drew no frame");
     }
