@@ -7,12 +7,18 @@ test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils x11-xserver-uti
 # Making the Debian package (tools/make-package), and checking it in a fresh Debian root.
 package_packages=(dpkg-dev file)
 package_test_packages=(lintian debootstrap)
-# Building for Windows here (tools/build-windows): Qt and libjpeg-turbo come from Debian's source
-# packages, built with Debian's mingw-w64 compilers; the installer is made with Debian's NSIS.
-windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    binutils-mingw-w64-x86-64 nasm ninja-build qt6-base-dev-tools dpkg-dev xz-utils nsis)
-# Running the Windows build's tests (tools/run-windows-tests).
-windows_test_packages=(wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
+# Building for Windows (tools/build-windows), on Debian 13: Qt and libjpeg-turbo come from Debian's
+# source packages, built with Debian's mingw-w64 compilers and Qt's host tools; the installer is made
+# with Debian's NSIS. Elsewhere the build runs in a Debian 13 root (tools/windows/on-debian-13),
+# which this machine makes with the host packages.
+windows_packages=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm qt6-base-dev qt6-base-dev-tools dpkg-dev patch
+    xz-utils nsis)
+windows_host_packages=(debootstrap debian-archive-keyring util-linux)
+# Running the Windows build's tests (tools/run-windows-tests) on this machine: Wine in an X server,
+# and what the tests that are not Windows programs use (the pictures' and the signing's checks).
+windows_test_packages=(cmake python3 locales imagemagick fonts-dejavu-core osslsigncode openssl
+    wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
 # What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
 

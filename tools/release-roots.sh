@@ -118,7 +118,9 @@ make_release_root_archive() {
 # run_in_release_root ROOT ARCHIVES COMMAND...: runs COMMAND as root inside ROOT, with a clean
 # environment, the kernel's file systems, a /dev/shm and /run of its own, and ARCHIVES as apt's
 # folder of downloaded packages. Mounts and processes live in namespaces of their own, so that
-# whatever the command leaves running ends with it and nothing stays mounted.
+# whatever the command leaves running ends with it and nothing stays mounted. RELEASE_ROOT_BINDS,
+# when set, names folders of this machine (absolute paths, separated by colons) that the root sees
+# at the same paths, bound in.
 run_in_release_root() {
     local root=$1 archives=$2
     shift 2
@@ -134,6 +136,11 @@ run_in_release_root() {
             mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
             mount -t tmpfs -o mode=755 tmpfs "$root/run"
             mount --bind "$archives" "$root/var/cache/apt/archives"
+            IFS=: read -ra binds <<<"${RELEASE_ROOT_BINDS:-}"
+            for bind in "${binds[@]}"; do
+                mkdir -p "$root$bind"
+                mount --bind "$bind" "$root$bind"
+            done
             chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
                 HOME=/root TERM=dumb "$@"' run-in-release-root "$root" "$archives" "$@"
 }

@@ -6,7 +6,8 @@
   pictures.py line SCALE OUT.jpg      separator rule
   pictures.py roll SCALE OUT.bmp      toggle arrow, 8-bit BMP with a 63-colour palette
   pictures.py icon SIZE OUT.png [OUT.ico]
-                                      window icon, 32-bit with alpha, SIZE pixels square
+                                      window icon, 32-bit with alpha, SIZE pixels square; the
+                                      program file's icon at every size
   pictures.py check DIR               refuses pictures in DIR that the program's readers would not take
 
 SCALE is 1 for the layout's own pixels, 2 for screens of twice the density: the same picture drawn
@@ -328,7 +329,7 @@ def write_png(path, pixels):
         f.write(data)
 
 
-def write_ico(path, pixels):
+def ico_bitmap(pixels):
     height, width = len(pixels), len(pixels[0])
     colour = b"".join(bytes((b, g, r, a)) for row in reversed(pixels) for r, g, b, a in row)
     mask_stride = (width + 31) // 32 * 4
@@ -341,11 +342,29 @@ def write_ico(path, pixels):
         mask += bits
     # Older readers still look at the AND mask, so it marks the fully transparent pixels.
     info = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
-    image = info + colour + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(image), 6 + 16)
+    return info + colour + bytes(mask)
+
+
+def write_ico(path, pixels):
+    """The program file's icon at every size of ICON_SIZES, the pixels given for theirs: bitmaps,
+    and the 256-pixel image PNG-compressed, as Windows takes it at that size."""
+    images = []
+    for size in ICON_SIZES:
+        square = pixels if size == len(pixels) else icon_pixels(size)
+        if size < 256:
+            images.append((size, ico_bitmap(square)))
+        else:
+            raw = b"".join(b"\x00" + b"".join(bytes(p) for p in row) for row in square)
+            images.append((size, b"\x89PNG\r\n\x1a\n"
+                           + png_chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+                           + png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b"")))
+    at = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, image in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), at)
+        at += len(image)
     with open(path, "wb") as f:
-        f.write(directory + entry + image)
+        f.write(directory + b"".join(image for _, image in images))
 
 
 # Baseline JPEG as libjpeg writes it at quality 92 with full-size chroma and Huffman tables made for
@@ -623,20 +642,28 @@ def png_rows(data):
 
 
 def ico_rows(data):
-    """RGBA rows of the first image of an ICO holding a 32-bit bitmap, or None."""
-    if data[:4] != b"\x00\x00\x01\x00" or len(data) < 22:
-        return None
-    offset = struct.unpack("<I", data[18:22])[0]
-    width, double_height, _, bits = struct.unpack("<iiHH", data[offset + 4:offset + 16])
-    if bits != 32:
-        return None
-    height, start = double_height // 2, offset + 40
-    rows = []
-    for y in reversed(range(height)):
-        bgra = data[start + y * 4 * width:start + (y + 1) * 4 * width]
-        rows.append(b"".join(bytes((bgra[i + 2], bgra[i + 1], bgra[i], bgra[i + 3]))
-                             for i in range(0, len(bgra), 4)))
-    return rows
+    """{size: RGBA rows} of the images of an ICO: 32-bit bitmaps, and PNG only at 256 pixels."""
+    if data[:4] != b"\x00\x00\x01\x00" or len(data) < 6:
+        return {}
+    images = {}
+    for i in range(struct.unpack("<H", data[4:6])[0]):
+        size, _, _, _, _, _, length, offset = struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i])
+        size = size or 256
+        if data[offset:offset + 8] == b"\x89PNG\r\n\x1a\n":
+            images[size] = png_rows(data[offset:offset + length]) if size == 256 else None
+            continue
+        width, double_height, _, bits = struct.unpack("<iiHH", data[offset + 4:offset + 16])
+        if bits != 32 or (width, double_height) != (size, 2 * size):
+            images[size] = None
+            continue
+        start = offset + 40
+        rows = []
+        for y in reversed(range(size)):
+            bgra = data[start + y * 4 * width:start + (y + 1) * 4 * width]
+            rows.append(b"".join(bytes((bgra[i + 2], bgra[i + 1], bgra[i], bgra[i + 3]))
+                                 for i in range(0, len(bgra), 4)))
+        images[size] = rows
+    return images
 
 
 def check(folder):
@@ -658,8 +685,8 @@ def check(folder):
         rows = png_rows(read("icon-%d.png" % size))
         if rows is None or (len(rows[0]) // 4, len(rows)) != (size, size):
             problems.append("icon-%d.png is not an RGBA picture of %d pixels" % (size, size))
-    if ico_rows(read("icon.ico")) != png_rows(read("icon-32.png")):
-        problems.append("icon.ico differs from icon-32.png")
+    if ico_rows(read("icon.ico")) != {size: png_rows(read("icon-%d.png" % size)) for size in ICON_SIZES}:
+        problems.append("icon.ico does not hold icon-SIZE.png at each of %s" % (ICON_SIZES,))
     for problem in problems:
         sys.stderr.write("pictures: %s\n" % problem)
     return 1 if problems else 0

@@ -1,19 +1,23 @@
 # shellcheck shell=bash
-# Qt and libjpeg-turbo for 64-bit Windows, built from Debian's source packages with Debian's mingw-w64
-# compilers into a cache outside the repository (PIPECALC_WINDOWS_CACHE, by default
-# ~/.cache/pipecalc-windows) and reused while the versions match. Sourced from the repository's root
-# by the Windows scripts; leaves the CMake arguments for a Windows build in `windows_cmake_args`.
+# Qt and libjpeg-turbo for 64-bit Windows, built from Debian 13's source packages with its mingw-w64
+# compilers (GCC 14) into a cache outside the repository (PIPECALC_WINDOWS_CACHE, by default
+# ~/.cache/pipecalc-windows) and reused while the versions and the recipe match; with them, what
+# the packages' third-party notices are made from (their licences and sources). Sourced from the
+# repository's root on Debian 13, where tools/windows/on-debian-13 runs tools/windows/build; leaves
+# the CMake arguments for a Windows build in `windows_cmake_args`, and in `qt_prefix` and
+# `runtime_folder` the Windows Qt and the compiler's runtime DLLs that the program runs with.
 
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+# The project's changes to Qt's source, each a patch with its reason.
+qt_patches=("$PWD"/tools/windows/qt6-base-*.patch)
 jobs=$(nproc)
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+source tools/windows/source-entries.sh
 
 # What Qt is built with. The host tools (moc, uic, rcc) are Debian's own, so the sources must be
 # of their very version.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+mingw_version=$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)
 qt_features=(
     -release -shared -nomake tests -nomake examples
     -no-opengl -no-dbus -no-pkg-config -no-icu -no-glib -no-freetype
@@ -25,50 +29,74 @@ qt_features=(
     # controls use anyway.
     -no-feature-direct2d -no-feature-directwrite3
 )
-recipe=$(printf '%s\n' "${qt_features[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF)
+recipe=$(printf '%s\n' "${qt_features[@]}" "${jpeg_options[@]}" "mingw-w64 $mingw_version" |
+    cat - "$toolchain" "${qt_patches[@]}" | sha256sum | cut -c1-12)
 cache=${PIPECALC_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pipecalc-windows}
-prefix=$cache/qt-${qt_version#*:}_jpeg-${jpeg_version#*:}_mingw-${compiler_version#*:}_$recipe
-qt_prefix=$prefix/qt
-jpeg_prefix=$prefix/libjpeg-turbo
 
-# apt-get source needs a deb-src entry: the same archives as the deb entries of Debian's own list.
-ensure_source_entries() {
-    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:' && return
-    local list=/etc/apt/sources.list.d/pipecalc-debian-sources.sources
-    echo "Adding Debian's source archives to apt ($list)"
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
-    else
-        sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) \([^ ]*\) \(.*\)$/Types: deb-src\nURIs: \2\nSuites: \3\nComponents: \4\n/p' \
-            /etc/apt/sources.list
-    fi | "${as_root[@]}" tee "$list" >/dev/null
-    "${as_root[@]}" apt-get update -qq
-}
-
-# Unpacks a Debian source package of the given version (its patches applied) into a fresh folder.
+# Downloads a Debian source package of the given version into a fresh folder and unpacks it there
+# with its patches applied; prints the unpacked folder.
 unpack_source() {
     local package=$1 version=$2 into=$3
     rm -rf "$into"
     mkdir -p "$into"
     (cd "$into" && apt-get source -qq "$package=$version" >/dev/null 2>&1) ||
-        (cd "$into" && apt-get source "$package=$version")
+        (cd "$into" && apt-get source "$package=$version") >&2 || return 1
     find "$into" -mindepth 1 -maxdepth 1 -type d
+}
+
+# The cache folder for a libjpeg-turbo version: the versions and the recipe name it.
+prefix_for() {
+    echo "$cache/qt-${qt_version#*:}_jpeg-${1#*:}_mingw-${compiler_version#*:}_$recipe"
+}
+
+# The newest libjpeg-turbo of the archive, unless its source cannot be had (Debian 12's then).
+ensure_source_entries
+newest_jpeg=$(apt-cache showsrc libjpeg-turbo | sed -n 's/^Version: //p' | sort -V | tail -1)
+jpeg_version=$newest_jpeg
+if [ ! -f "$(prefix_for "$jpeg_version")/complete" ]; then
+    probe=$(mktemp -d)
+    (cd "$probe" && apt-get source -qq --download-only "libjpeg-turbo=$jpeg_version" >/dev/null 2>&1) ||
+        jpeg_version=$jpeg_fallback_version
+    rm -rf "$probe"
+fi
+prefix=$(prefix_for "$jpeg_version")
+qt_prefix=$prefix/qt
+jpeg_prefix=$prefix/libjpeg-turbo
+runtime_folder=$prefix/runtime
+notices_folder=$prefix/notices
+
+# Where a source package came from: its files, with their SHA-256 sums, as Debian's archive and
+# snapshot.debian.org keep them.
+describe_source() {
+    local package=$1 version=$2 work=$3
+    printf '%s %s\n' "$package" "$version"
+    (cd "$work" && find . -maxdepth 1 -type f \( -name '*.dsc' -o -name '*.tar.*' \) -printf '%f\n' |
+        LC_ALL=C sort | xargs sha256sum)
 }
 
 build_libjpeg_turbo() {
     local work=$prefix/work/libjpeg-turbo source
     source=$(unpack_source libjpeg-turbo "$jpeg_version" "$work")
     cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" \
-        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" \
         -DCMAKE_ASM_NASM_COMPILER=nasm -Wno-dev >"$work/configure.log"
     cmake --build "$work/build" -j"$jobs" >"$work/build.log"
     cmake --install "$work/build" >/dev/null
+    describe_source libjpeg-turbo "$jpeg_version" "$work" >"$notices_folder/libjpeg-turbo.source"
+    printf '%s\n' "${jpeg_options[@]}" >"$notices_folder/libjpeg-turbo.configure"
+    cp "$source/LICENSE.md" "$notices_folder/libjpeg-turbo.LICENSE.md"
+    cp "$source/README.ijg" "$notices_folder/libjpeg-turbo.README.ijg"
+    cp "$source/debian/copyright" "$notices_folder/libjpeg-turbo.copyright"
 }
 
 build_qt() {
     local work=$prefix/work/qt6-base source
     source=$(unpack_source qt6-base "$qt_version" "$work")
+    local change
+    for change in "${qt_patches[@]}"; do
+        patch -d "$source" -p1 --quiet <"$change"
+    done
     mkdir -p "$work/build"
     (cd "$work/build" &&
         "$source/configure" -prefix "$qt_prefix" -xplatform win32-g++ -qt-host-path /usr \
@@ -77,19 +105,48 @@ build_qt() {
         { tail -40 "$work/configure.log"; return 1; }
     cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; return 1; }
     cmake --install "$work/build" >/dev/null
+    describe_source qt6-base "$qt_version" "$work" >"$notices_folder/qt6-base.source"
+    printf '%s\n' "${qt_features[@]}" >"$notices_folder/qt6-base.configure"
+    cat "${qt_patches[@]}" >"$notices_folder/qt6-base.patch"
+    cp "$source/debian/copyright" "$notices_folder/qt6-base.copyright"
+    cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$notices_folder/"
+}
+
+# The compiler's runtime DLLs that the program and Qt are linked against, with the copyright files
+# of their packages, beside Qt: the tests run with them where the compiler is not installed.
+copy_runtime() {
+    local dll package
+    mkdir -p "$runtime_folder"
+    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        dll=$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")
+        cp "$dll" "$runtime_folder/"
+        package=$(dpkg-query -S "$dll" | cut -d: -f1)
+        printf '%s %s\n' "$package" "$(dpkg-query -W -f='${source:Package} ${source:Version}' "$package")" \
+            >>"$notices_folder/runtime.packages"
+        cp -L "/usr/share/doc/$package/copyright" "$notices_folder/$package.copyright"
+    done
+    sort -u -o "$notices_folder/runtime.packages" "$notices_folder/runtime.packages"
+    echo "$compiler_version" >"$notices_folder/compiler.version"
 }
 
 if [ ! -f "$prefix/complete" ]; then
+    [ "$jpeg_version" = "$newest_jpeg" ] ||
+        echo "libjpeg-turbo $newest_jpeg's source does not download: $jpeg_version's is built instead"
     echo "Building Qt $qt_version and libjpeg-turbo $jpeg_version for Windows into $prefix"
-    ensure_source_entries
     rm -rf "$prefix"
-    mkdir -p "$prefix"
+    mkdir -p "$prefix" "$notices_folder"
     build_libjpeg_turbo
     build_qt
+    copy_runtime
     # The sources and build trees are not needed again; only the installed prefixes are.
     rm -rf "$prefix/work"
     touch "$prefix/complete"
 fi
 
 windows_cmake_args=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix"
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DPIPECALC_WERROR=ON)
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # Debian's Qt leaves its plugins' targets out unless asked; the package takes them from there.
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF
+    # The tests run outside Debian 13 too: the interpreter by the name that every release has.
+    -DPython3_EXECUTABLE=/usr/bin/python3
+    -DPIPECALC_THIRD_PARTY="$notices_folder" -DPIPECALC_WERROR=ON)
