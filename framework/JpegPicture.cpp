@@ -1,9 +1,9 @@
 #include "JpegPicture.h"
 
-#include <QColor>
-
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -111,10 +111,13 @@ const QImage& JpegPicture::image() const {
         if (decoded.isNull()) {
             return image_;
         }
-        decoded.fill(QColor(128, 128, 128));
         Decoder decoder;
-        if (readHeader(&decoder, &bytes_)) {
-            readRows(&decoder, &decoded);
+        if (!readHeader(&decoder, &bytes_) || !readRows(&decoder, &decoded)) {
+            // What the damage kept from being decoded is grey; the rows before it stay.
+            const int decodedRows = std::min(static_cast<int>(decoder.info.output_scanline), decoded.height());
+            for (int y = decodedRows; y < decoded.height(); ++y) {
+                std::memset(decoded.scanLine(y), 128, static_cast<std::size_t>(decoded.bytesPerLine()));
+            }
         }
         image_ = std::move(decoded);
     }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,17 @@ QImage readPicture(const QString& path) {
     if (image.isNull())
         throw std::runtime_error("Picture not readable: " + path.toStdString());
     return image;
+}
+
+QImage readPixels(const QString& path, QSize size) {
+    const QResource resource(path);
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() != qsizetype(size.width()) * size.height() * 4)
+        throw std::runtime_error("Pixels not readable: " + path.toStdString());
+    // The image reads the resource's bytes where they are; a copy only if they had to be unpacked.
+    QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size.width(), size.height(),
+                 size.width() * 4, QImage::Format_RGBA8888);
+    return resource.compressionAlgorithm() == QResource::NoCompression ? image : image.copy();
 }
 
 // One stored picture at one density.

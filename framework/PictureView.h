@@ -7,6 +7,10 @@
 
 // Reads a picture in one of Qt's own formats (BMP, PNG) from a resource path.
 QImage readPicture(const QString& path);
+// A picture of the given size kept as bare pixels (RGBA, 8 bits each, rows from the top), read in
+// place where the resource is stored uncompressed: nothing to decode. Throws if the size is not the
+// stored one.
+QImage readPixels(const QString& path, QSize size);
 
 // A picture drawn at its own size from the left-top corner, on the window's colour where the
 // control is larger. On a screen of more than one device pixel per layout pixel it draws the

@@ -62,7 +62,8 @@ void TMainForm::ApplyLayout() {
     // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
+        icon.addPixmap(QPixmap::fromImage(
+            readPixels(QStringLiteral(":/pictures/icon-%1.rgba").arg(size), QSize(size, size))));
     setWindowIcon(icon);
 
     FWiring = std::make_unique<Wiring>(*this);

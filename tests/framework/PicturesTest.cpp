@@ -1,4 +1,5 @@
 #include "JpegPicture.h"
+#include "PictureView.h"
 
 #include <QColor>
 #include <QFile>
@@ -291,6 +292,10 @@ private slots:
             }
         }
         QVERIFY(greenUpperLeft);
+        // The window's own sizes are carried as the PNG's pixels, bare.
+        if (size <= 64)
+            QCOMPARE(readPixels(QStringLiteral(":/pictures/icon-%1.rgba").arg(size), QSize(size, size)),
+                     icon.convertToFormat(QImage::Format_RGBA8888));
     }
 
     void corruptHeaderThrows_data() {

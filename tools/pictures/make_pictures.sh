@@ -25,8 +25,8 @@ for scale in 1 2; do
         pids+=($!)
     done
 done
-# The window's and the desktop's icon at the sizes that desktops ask for; the 32-pixel one is also
-# the program file's icon on Windows.
+# The window's and the desktop's icon at the sizes that desktops ask for, and the program file's icon
+# on Windows at all of them; the window carries its own sizes as bare pixels too.
 for size in 16 24 48 64 128 256; do
     python3 "$here/pictures.py" icon "$size" "$out/icon-$size.png" &
     pids+=($!)

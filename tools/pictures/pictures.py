@@ -6,7 +6,8 @@
   pictures.py line SCALE OUT.jpg      separator rule
   pictures.py roll SCALE OUT.bmp      toggle arrow, 8-bit BMP with a 63-colour palette
   pictures.py icon SIZE OUT.png [OUT.ico]
-                                      window icon, 32-bit with alpha, SIZE pixels square; the
+                                      window icon, 32-bit with alpha, SIZE pixels square, and at
+                                      the window's sizes its bare pixels beside it (OUT.rgba); the
                                       program file's icon at every size
   pictures.py check DIR               refuses pictures in DIR that the program's readers would not take
 
@@ -34,6 +35,9 @@ FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # Layout pixels; check() holds the files to them.
 TITLE_SIZE, LOGO_SIZE, LINE_SIZE, ROLL_SIZE = (400, 28), (69, 51), (372, 2), (16, 16)
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The window's own icon sizes, which the program carries as bare pixels (icon-SIZE.rgba: RGBA, 8 bits
+# each, rows from the top) so that its start decodes nothing for them.
+WINDOW_ICON_SIZES = (16, 24, 32, 48, 64)
 
 
 def lerp(a, b, t):
@@ -316,6 +320,11 @@ def icon_pixels(size):
 
 def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def write_pixels(path, pixels):
+    with open(path, "wb") as f:
+        f.write(b"".join(bytes(p) for row in pixels for p in row))
 
 
 def write_png(path, pixels):
@@ -685,6 +694,10 @@ def check(folder):
         rows = png_rows(read("icon-%d.png" % size))
         if rows is None or (len(rows[0]) // 4, len(rows)) != (size, size):
             problems.append("icon-%d.png is not an RGBA picture of %d pixels" % (size, size))
+    for size in WINDOW_ICON_SIZES:
+        if [read("icon-%d.rgba" % size)[y * size * 4:(y + 1) * size * 4] for y in range(size)] != png_rows(
+                read("icon-%d.png" % size)):
+            problems.append("icon-%d.rgba does not hold the pixels of icon-%d.png" % (size, size))
     if ico_rows(read("icon.ico")) != {size: png_rows(read("icon-%d.png" % size)) for size in ICON_SIZES}:
         problems.append("icon.ico does not hold icon-SIZE.png at each of %s" % (ICON_SIZES,))
     for problem in problems:
@@ -697,8 +710,11 @@ def main(argv):
     if len(argv) == 4 and argv[1] in pictures and argv[2] in ("1", "2"):
         pictures[argv[1]](argv[3], int(argv[2]))
     elif len(argv) in (4, 5) and argv[1] == "icon" and argv[2].isdigit():
-        pixels = icon_pixels(int(argv[2]))
+        size = int(argv[2])
+        pixels = icon_pixels(size)
         write_png(argv[3], pixels)
+        if size in WINDOW_ICON_SIZES:
+            write_pixels(argv[3][: -len(".png")] + ".rgba", pixels)
         if len(argv) == 5:
             write_ico(argv[4], pixels)
     elif len(argv) == 3 and argv[1] == "check":
