@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <xcb/xcb.h>
 #endif
@@ -29,9 +30,42 @@
 namespace {
 
 #ifdef PIPECALC_X11_GEOMETRY
+// libxcb's functions as Qt's xcb platform has brought the library into the process. Linked to the
+// program, the library would stand in the symbol search of every library ahead of Qt's own, at a
+// cost to every start, on X11 or not.
+template <typename Function> Function loaded(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+struct Xcb {
+    decltype(&::xcb_intern_atom) intern_atom = loaded<decltype(intern_atom)>("xcb_intern_atom");
+    decltype(&::xcb_intern_atom_reply) intern_atom_reply =
+        loaded<decltype(intern_atom_reply)>("xcb_intern_atom_reply");
+    decltype(&::xcb_get_property) get_property = loaded<decltype(get_property)>("xcb_get_property");
+    decltype(&::xcb_get_property_reply) get_property_reply =
+        loaded<decltype(get_property_reply)>("xcb_get_property_reply");
+    decltype(&::xcb_get_property_value) get_property_value =
+        loaded<decltype(get_property_value)>("xcb_get_property_value");
+    decltype(&::xcb_get_property_value_length) get_property_value_length =
+        loaded<decltype(get_property_value_length)>("xcb_get_property_value_length");
+    decltype(&::xcb_change_property) change_property =
+        loaded<decltype(change_property)>("xcb_change_property");
+    decltype(&::xcb_configure_window) configure_window =
+        loaded<decltype(configure_window)>("xcb_configure_window");
+    decltype(&::xcb_flush) flush = loaded<decltype(flush)>("xcb_flush");
+
+    bool complete() const {
+        return intern_atom && intern_atom_reply && get_property && get_property_reply && get_property_value &&
+               get_property_value_length && change_property && configure_window && flush;
+    }
+};
+const Xcb& xcb() {
+    static const Xcb functions;
+    return functions;
+}
+
 xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    return x11 && xcb().complete() ? x11->connection() : nullptr;
 }
 
 bool onX11() {
@@ -50,19 +84,20 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
     static const xcb_atom_t extentsAtom = [connection] {
         static const char name[] = "_NET_FRAME_EXTENTS";
         const XcbReply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            xcb().intern_atom_reply(connection, xcb().intern_atom(connection, 0, sizeof name - 1, name),
+                                    nullptr),
             &std::free);
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, id, extentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        xcb().get_property_reply(
+            connection, xcb().get_property(connection, 0, id, extentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * 4)
+    if (!reply || reply->format != 32 || xcb().get_property_value_length(reply.get()) != 4 * 4)
         return std::nullopt;
     // Left, right, top, bottom.
-    const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto* extents = static_cast<const std::uint32_t*>(xcb().get_property_value(reply.get()));
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
@@ -80,26 +115,26 @@ void resizeOnServer(const QWindow& window, QSize size) {
     constexpr std::uint32_t kMinimumSize = 1 << 4, kMaximumSize = 1 << 5;
     std::uint32_t hints[kFields] = {};
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFields),
-            nullptr),
+        xcb().get_property_reply(connection,
+                                 xcb().get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                                    XCB_ATOM_WM_SIZE_HINTS, 0, kFields),
+                                 nullptr),
         &std::free);
     if (reply && reply->format == 32) {
         const auto length =
-            std::min<std::size_t>(kFields, std::size_t(xcb_get_property_value_length(reply.get())) / 4);
-        std::copy_n(static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())), length, hints);
+            std::min<std::size_t>(kFields, std::size_t(xcb().get_property_value_length(reply.get())) / 4);
+        std::copy_n(static_cast<const std::uint32_t*>(xcb().get_property_value(reply.get())), length, hints);
     }
     const std::uint32_t width = std::uint32_t(std::max(1, size.width()));
     const std::uint32_t height = std::uint32_t(std::max(1, size.height()));
     hints[0] |= kMinimumSize | kMaximumSize;
     hints[5] = hints[7] = width;
     hints[6] = hints[8] = height;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, kFields, hints);
+    xcb().change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                          XCB_ATOM_WM_SIZE_HINTS, 32, kFields, hints);
     const std::uint32_t values[] = {width, height};
-    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
-    xcb_flush(connection);
+    xcb().configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb().flush(connection);
 }
 
 // Qt has an X11 window manager size a window in steps of the scale factor rounded (two screen
