@@ -3,19 +3,71 @@
 #include "JpegPicture.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QResource>
 
 #include <optional>
 #include <stdexcept>
 
+namespace {
+
+quint32 little(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// The layout's bitmaps are uncompressed 8-bit Windows bitmaps with a palette, as the picture script
+// writes them. Read here rather than by Qt's image reader, whose first use looks through every
+// image format plugin installed, at a cost to every start.
+QImage readBitmap(const QByteArray& bytes) {
+    constexpr qsizetype kInfo = 14, kPalette = kInfo + 40;
+    if (bytes.size() < kPalette || !bytes.startsWith("BM") || little(bytes, kInfo, 4) != 40 ||
+        little(bytes, kInfo + 12, 2) != 1 || little(bytes, kInfo + 14, 2) != 8 ||
+        little(bytes, kInfo + 16, 4) != 0)
+        return {};
+    const auto width = static_cast<qint32>(little(bytes, kInfo + 4, 4));
+    const auto height = static_cast<qint32>(little(bytes, kInfo + 8, 4));
+    const quint32 colours = little(bytes, kInfo + 32, 4) == 0 ? 256 : little(bytes, kInfo + 32, 4);
+    const qsizetype pixels = little(bytes, 10, 4);
+    const qsizetype stride = (qsizetype(width) + 3) / 4 * 4;
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || colours > 256 ||
+        kPalette + 4 * qsizetype(colours) > pixels || pixels + stride * height > bytes.size())
+        return {};
+    QList<QRgb> palette;
+    for (quint32 i = 0; i < colours; ++i) {
+        const qsizetype at = kPalette + 4 * qsizetype(i);
+        palette << qRgb(static_cast<quint8>(bytes[at + 2]), static_cast<quint8>(bytes[at + 1]),
+                        static_cast<quint8>(bytes[at]));
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    // Rows from the bottom up, each padded to four bytes.
+    for (int y = 0; y < height; ++y) {
+        const char* row = bytes.constData() + pixels + stride * (height - 1 - y);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto index = static_cast<quint8>(row[x]);
+            if (index >= palette.size())
+                return {};
+            line[x] = palette[index];
+        }
+    }
+    return image;
+}
+
+// A resource's bytes, in place where it is stored uncompressed.
+QByteArray resourceBytes(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid())
+        throw std::runtime_error("Picture not found: " + path.toStdString());
+    return resource.uncompressedData();
+}
+
+} // namespace
+
 QImage readPicture(const QString& path) {
-    // Named by its suffix, so that Qt's reader does not load every format plugin to guess.
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = readBitmap(resourceBytes(path));
     if (image.isNull())
         throw std::runtime_error("Picture not readable: " + path.toStdString());
     return image;
@@ -23,7 +75,7 @@ QImage readPicture(const QString& path) {
 
 QImage readPixels(const QString& path, QSize size) {
     const QResource resource(path);
-    const QByteArray bytes = resource.uncompressedData();
+    const QByteArray bytes = resource.isValid() ? resource.uncompressedData() : QByteArray();
     if (bytes.size() != qsizetype(size.width()) * size.height() * 4)
         throw std::runtime_error("Pixels not readable: " + path.toStdString());
     // The image reads the resource's bytes where they are; a copy only if they had to be unpacked.
@@ -37,10 +89,7 @@ class PictureView::Source {
 public:
     Source(const QString& path, int ratio) : ratio_(ratio) {
         if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw std::runtime_error("Picture not found: " + path.toStdString());
-            jpeg_.emplace(file.readAll());
+            jpeg_.emplace(resourceBytes(path));
         } else {
             image_ = readPicture(path);
             image_.setDevicePixelRatio(ratio);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// Reads a picture in one of Qt's own formats (BMP, PNG) from a resource path.
+// Reads one of the layout's bitmaps (uncompressed, 8 bits with a palette) from a resource path.
 QImage readPicture(const QString& path);
 // A picture of the given size kept as bare pixels (RGBA, 8 bits each, rows from the top), read in
 // place where the resource is stored uncompressed: nothing to decode. Throws if the size is not the

@@ -223,8 +223,11 @@ private slots:
     void toggleBitmapPicture() {
         QFETCH(QString, name);
         QFETCH(int, size);
-        QImage image;
-        QVERIFY(image.loadFromData(bmpBytes(name), "BMP"));
+        // The program's own reading of the bitmap gives what Qt's reader gives.
+        const QImage image = readPicture(":/pictures/" + name);
+        QImage byQt;
+        QVERIFY(byQt.loadFromData(bmpBytes(name), "BMP"));
+        QCOMPARE(image, byQt.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(image.size(), QSize(size, size));
         const int last = size - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
