@@ -26,6 +26,13 @@
 #include <memory>
 #include <xcb/xcb.h>
 #endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -70,6 +77,10 @@ xcb_connection_t* x11Connection() {
 
 bool onX11() {
     return x11Connection() != nullptr;
+}
+
+bool resizedOnServer() {
+    return onX11();
 }
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -147,8 +158,40 @@ int onSizeStep(int height, qreal ratio) {
         --height;
     return height;
 }
+#elif defined(Q_OS_WIN)
+// The frame around a window's client area as Windows has it, in the screen's pixels. Qt's own
+// figure leaves out the borders that Windows 10 and later keep invisible, and so under Wine, whose
+// borders all show, it has no sides or bottom at all.
+std::optional<QMargins> windowsFrame(const QWindow& window) {
+    const auto id = reinterpret_cast<HWND>(window.winId());
+    RECT outer, client;
+    POINT origin{0, 0};
+    if (!GetWindowRect(id, &outer) || !GetClientRect(id, &client) || !ClientToScreen(id, &origin))
+        return std::nullopt;
+    return QMargins(int(origin.x - outer.left), int(origin.y - outer.top),
+                    int(outer.right - origin.x - client.right), int(outer.bottom - origin.y - client.bottom));
+}
+
+// Windows resizes the window, not Qt: Qt sends the window's position with every new size, rounded
+// through the layout's pixels, which moves the window by a screen pixel at a scale other than 1.
+bool resizedOnServer() {
+    return true;
+}
+
+// A new size of the client area, in the screen's pixels; the frame's top-left stays where it is.
+void resizeOnServer(const QWindow& window, QSize size) {
+    if (const std::optional<QMargins> frame = windowsFrame(window))
+        SetWindowPos(reinterpret_cast<HWND>(window.winId()), nullptr, 0, 0,
+                     size.width() + frame->left() + frame->right(),
+                     size.height() + frame->top() + frame->bottom(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+int onSizeStep(int height, qreal) {
+    return height;
+}
 #else
-bool onX11() {
+bool resizedOnServer() {
     return false;
 }
 void resizeOnServer(const QWindow&, QSize) {}
@@ -166,6 +209,12 @@ int frameHeight(const QWidget& window) {
 #ifdef PIPECALC_X11_GEOMETRY
     if (const std::optional<QMargins> extents = frameExtents(*handle))
         return extents->top() + extents->bottom();
+#endif
+#ifdef Q_OS_WIN
+    // Windows draws its frame at the screen's DPI, which is Qt's scale factor there, so that it
+    // counts in the layout's pixels.
+    if (const std::optional<QMargins> frame = windowsFrame(*handle))
+        return qRound((frame->top() + frame->bottom()) / handle->devicePixelRatio());
 #endif
     const QMargins frame = handle->frameMargins();
     return frame.top() + frame.bottom();
@@ -292,10 +341,10 @@ private:
     }
 
     // The window has a fixed size: its limits move with it. On X11 the window manager is asked for
-    // the new size alone, and Qt's limits follow once it has come (keepSize).
+    // the new size alone, on Windows the system, and Qt's limits follow once it has come (keepSize).
     void resizeInPlace(QSize size) {
         QWindow* handle = handle_.data();
-        if (!handle || !handle->handle() || !handle->isVisible() || !onX11()) {
+        if (!handle || !handle->handle() || !handle->isVisible() || !resizedOnServer()) {
             pending_.reset();
             window_.setFixedSize(size);
             // Also where the limits stay: the size itself may have gone.
@@ -305,6 +354,12 @@ private:
         const qreal ratio = handle->devicePixelRatio();
         size.setHeight(onSizeStep(size.height(), ratio));
         pending_ = size;
+#ifdef Q_OS_WIN
+        // Windows holds a window to the limits that Qt gives it, which Qt reckons with its own
+        // figure for the frame (see windowsFrame): none holds it while the new size comes.
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+#endif
         resizeOnServer(*handle, size * ratio);
     }
 

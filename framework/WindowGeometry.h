@@ -8,7 +8,7 @@ class QWidget;
 // the pixels they are drawn in. An X11 window manager draws its frame in the screen's own pixels
 // whatever Qt's scale factor, so that the frame counts as it does at a scale of 1 and the window
 // shows the same part of its layout at every scale; Wayland's decoration, drawn by Qt, is in the
-// layout's pixels.
+// layout's pixels, and so is Windows' frame, which Windows draws at the screen's DPI.
 int outerHeight(const QWidget& window);
 
 // Sets the outer height, keeping left, top and width; only the bottom edge moves. The height holds

@@ -7,6 +7,47 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+QRect rectOf(const RECT& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// Places the window by the frame that Windows draws and the work area of its monitor, in the
+// screen's pixels: Qt's frame misses borders that the window has (see WindowGeometry.cpp), and
+// Qt's layout pixels would round the place at a scale other than 1.
+void placeByFrame(const QWidget& window) {
+    const auto id = reinterpret_cast<HWND>(window.winId());
+    RECT frame;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetWindowRect(id, &frame) ||
+        !GetMonitorInfoW(MonitorFromWindow(id, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const QPoint place = initialFramePosition(rectOf(frame), rectOf(monitor.rcWork));
+    SetWindowPos(id, nullptr, place.x(), place.y(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+#else
+// Places the window by the frame that the window manager has drawn.
+void placeByFrame(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (const QScreen* screen = handle ? handle->screen() : nullptr)
+        handle->setFramePosition(initialFramePosition(handle->frameGeometry(), screen->availableGeometry()));
+}
+#endif
+
+} // namespace
+
 QPoint initialFramePosition(const QRect& frame, const QRect& availableArea) {
     QRect placed = frame;
     placed.moveCenter(availableArea.center());
@@ -23,10 +64,5 @@ void showCentred(QWidget& window) {
     window.show();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    whenFramed(window, [&window] {
-        QWindow* handle = window.windowHandle();
-        if (const QScreen* screen = handle ? handle->screen() : nullptr)
-            handle->setFramePosition(
-                initialFramePosition(handle->frameGeometry(), screen->availableGeometry()));
-    });
+    whenFramed(window, [&window] { placeByFrame(window); });
 }

@@ -13,8 +13,11 @@ void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
     keepInsertionsToOneLine(*layout.LengthEdit);
     keepInsertionsToOneLine(*layout.WeightEdit);
     form.setWindowTitle(kProgramTitle);
+    // On Windows a fixed dialog frame: the window's size is fixed, and a resizable frame would show
+    // resize cursors at its edges that resize nothing.
     form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
     layout.Label16->setText(QString::fromUtf8(supplier::SupplierAddress));
     layout.Label19->setText(QString::fromUtf8(supplier::SupplierPhone1));
     layout.Label20->setText(QString::fromUtf8(supplier::SupplierPhone2));

@@ -13,6 +13,15 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -55,6 +64,29 @@ struct ProbeApplication {
     }
 };
 
+#ifdef Q_OS_WIN
+QRect rectOf(const RECT& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// The window's frame and the available area of its screen, as Windows has them: Qt's frame there
+// misses borders that the window has.
+std::pair<QRect, QRect> frameAndArea(const QWidget* window) {
+    const auto id = reinterpret_cast<HWND>(window->winId());
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetWindowRect(id, &frame);
+    GetMonitorInfoW(MonitorFromWindow(id, MONITOR_DEFAULTTONEAREST), &monitor);
+    return {rectOf(frame), rectOf(monitor.rcWork)};
+}
+#else
+// The window's frame and the available area of its screen, as the platform tells Qt.
+std::pair<QRect, QRect> frameAndArea(const QWidget* window) {
+    return {window->frameGeometry(), window->screen()->availableGeometry()};
+}
+#endif
+
 } // namespace
 
 class FrameworkTest : public QObject {
@@ -91,7 +123,8 @@ private slots:
             // The frame centred as the platform draws it, which it tells only once the window is shown.
             (void)QTest::qWaitFor(
                 [&] {
-                    offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+                    const auto [outer, area] = frameAndArea(form);
+                    offCentre = outer.center() - area.center();
                     return std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
                 },
                 5000);

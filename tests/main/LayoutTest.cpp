@@ -43,9 +43,14 @@ class LayoutTest : public QObject {
     }
 
     // The face of the lists, boxes and button: the bitmap face where its strike is drawn at the size
-    // asked, its scalable successor elsewhere.
+    // asked, its scalable successor elsewhere. Windows' "MS Sans Serif" gives Qt no letter past 0xFF,
+    // whatever its code page: the window's Russian takes the successor there at every scale.
     QString controlFace() const {
+#ifdef Q_OS_WIN
+        return "Tahoma";
+#else
         return qFuzzyCompare(ratio(), 1.0) ? "MS Sans Serif" : "Tahoma";
+#endif
     }
 
     // A pixel of the window's picture, addressed in the layout's pixels.

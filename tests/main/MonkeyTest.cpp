@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "TSList.h"
+#include "WindowGeometry.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -576,18 +577,25 @@ class MonkeyTest : public QObject, WindowFixture {
         convert([&] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); });
     }
 
-    // The offscreen platform draws a thin frame of its own and moves nothing else.
+    // The outer height as the window counts it; the frame neither moves nor changes its width.
     void clickToggle() {
         doing_ = QStringLiteral("click on the toggle");
         const Selection before = snapshot();
         const QRect outer = form()->frameGeometry();
+        const int expected = outerHeight(*form()) <= 600 ? 660 : 305;
         QWidget* toggle = window_->control("RollImage");
         QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
-        const int expected = outer.height() <= 600 ? 660 : 305;
+        // Windows resizes the window itself, a moment after the click.
+        (void)QTest::qWaitFor([&] { return outerHeight(*form()) == expected; }, 5000);
         const QRect now = form()->frameGeometry();
-        MONKEY_CHECK(
-            now == QRect(outer.topLeft(), QSize(outer.width(), expected)),
-            QStringLiteral("%1 × %2 at %3, %4").arg(now.width()).arg(now.height()).arg(now.x()).arg(now.y()));
+        MONKEY_CHECK(now.topLeft() == outer.topLeft() && now.width() == outer.width() &&
+                         outerHeight(*form()) == expected,
+                     QStringLiteral("%1 × %2 at %3, %4, outer height %5")
+                         .arg(now.width())
+                         .arg(now.height())
+                         .arg(now.x())
+                         .arg(now.y())
+                         .arg(outerHeight(*form())));
         checkUnchanged(before);
     }
 

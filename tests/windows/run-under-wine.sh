@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one Windows test program under Wine, in the display and Wine prefix that
 # tools/run-windows-tests set up. The paths a test is given are handed on as Windows sees them,
-# on Wine's drive for the Linux root; Qt Test writes its report to a file, printed here.
+# on Wine's drive for the Linux root; Qt Test writes its report to a file, printed here. LOG_PIXELS
+# gives the screen another DPI for this program alone, as Windows' display setting does (120 for
+# 125 %, 144 for 150 %).
 set -euo pipefail
 program=$1
 shift
@@ -13,6 +15,11 @@ for variable in ARTIFACT_DIR OPENER_LOG; do
 done
 report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
+dpi_key='HKCU\Control Panel\Desktop'
+if [ -n "${LOG_PIXELS:-}" ]; then
+    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null
+    trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null; rm -f "$report"' EXIT
+fi
 status=0
 wine "$program" "$@" -o "$(windows_path "$report"),txt" || status=$?
 cat "$report"

@@ -4,14 +4,90 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 
+// The window as the window system has it, in the screen's pixels: its client area, and the frame
+// around it, as the X11 window manager has set it or as Windows draws it.
+struct ServerWindow {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+#ifdef Q_OS_WIN
+HWND handleOf(const QWidget* window) {
+    return reinterpret_cast<HWND>(window->winId());
+}
+
+QRect fromRect(const RECT& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+ServerWindow onServer(const QWidget* window) {
+    const HWND handle = handleOf(window);
+    RECT outer{}, client{};
+    POINT origin{0, 0};
+    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) || !ClientToScreen(handle, &origin))
+        return {};
+    const QRect frame = fromRect(outer);
+    const QRect inner(origin.x, origin.y, client.right, client.bottom);
+    return {inner, QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                            frame.right() - inner.right(), frame.bottom() - inner.bottom())};
+}
+
+// Where the system lets windows go, in the screen's pixels.
+QRect workArea() {
+    RECT area{};
+    return SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) ? fromRect(area) : QRect();
+}
+
+// The user moves the window's frame to `place`, through the system rather than Qt.
+void moveByUser(const QWidget* window, QPoint place) {
+    SetWindowPos(handleOf(window), nullptr, place.x(), place.y(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// What the window's style, as the system has it, gets wrong for a window of fixed size with a
+// caption bar, its menu and a minimise button.
+QStringList frameFaults(const QWidget* window) {
+    const LONG_PTR style = GetWindowLongPtrW(handleOf(window), GWL_STYLE);
+    QStringList faults;
+    if (style & WS_THICKFRAME)
+        faults << "a resize border";
+    if (style & WS_MAXIMIZEBOX)
+        faults << "a maximise button";
+    if ((style & WS_CAPTION) != WS_CAPTION || !(style & WS_SYSMENU) || !(style & WS_MINIMIZEBOX))
+        faults << "no caption bar with its menu and minimise button";
+    return faults;
+}
+
+// Windows draws its frame at the screen's DPI, which is Qt's scale there.
+constexpr bool kFrameScales = true;
+// Qt reckons the frame of a window on Windows without the borders that Windows 10 and later keep
+// invisible, which under Wine are the borders that show.
+constexpr bool kQtHasTheFrame = false;
+// Windows' "MS Sans Serif" is a bitmap face that gives Qt no letter past 0xFF, whatever its code
+// page: the window's Russian takes Tahoma at every scale.
+QString controlFace(qreal) {
+    return "Tahoma";
+}
+#else
 QString output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -30,14 +106,6 @@ QList<int> numbersAfter(const QString& text, const QString& mark) {
         numbers << number.captured().toInt();
     return numbers;
 }
-
-// The window as the X server has it, in the screen's pixels: its client area, and the frame that
-// the window manager has set around it.
-struct ServerWindow {
-    QRect client;
-    QMargins frame;
-    QRect outer() const { return client.marginsAdded(frame); }
-};
 
 ServerWindow onServer(const QWidget* window) {
     const QString id = QString::number(window->winId());
@@ -61,8 +129,52 @@ QRect workArea() {
     return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
 }
 
+// The user moves the window's frame to `place`, through the window manager.
+void moveByUser(const QWidget* window, QPoint place) {
+    output("xdotool", {"windowmove", QString::number(window->winId()), QString::number(place.x()),
+                       QString::number(place.y())});
+}
+
+// What the size limits that the window manager has for the window get wrong for a window of fixed
+// size.
+QStringList frameFaults(const QWidget* window) {
+    const QString hints = output("xprop", {"-id", QString::number(window->winId()), "WM_NORMAL_HINTS"});
+    const QList<int> minimum = numbersAfter(hints, "minimum size:");
+    const QList<int> maximum = numbersAfter(hints, "maximum size:");
+    if (minimum.size() != 2 || minimum != maximum)
+        return {"a size between limits: " + hints.simplified()};
+    if (QSize(minimum[0], minimum[1]) != onServer(window).client.size())
+        return {"limits of another size: " + hints.simplified()};
+    return {};
+}
+
+// An X11 window manager draws its frame in the screen's pixels whatever Qt's scale.
+constexpr bool kFrameScales = false;
+// Qt reads the frame from the window manager.
+constexpr bool kQtHasTheFrame = true;
+// The face of the lists, boxes and button: the bitmap face where its strike is drawn at the size
+// asked, its scalable successor elsewhere.
+QString controlFace(qreal ratio) {
+    return qFuzzyCompare(ratio, 1.0) ? "MS Sans Serif" : "Tahoma";
+}
+#endif
+
+// The frame's height as the toggle counts it: in the layout's pixels where the frame scales as the
+// layout does, else in the screen's.
+int countedFrame(const ServerWindow& server, qreal ratio) {
+    const int frame = server.frame.top() + server.frame.bottom();
+    return kFrameScales ? qRound(frame / ratio) : frame;
+}
+
 QString describe(const QRect& rect) {
     return QString("%1 × %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+QString describe(const QList<int>& numbers) {
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.join(", ");
 }
 
 // Placed as the application places a window: centred on the area to a pixel of the layout, or at
@@ -145,17 +257,19 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
-    // The toggle sets outer heights of 305 and 660 as at a scale of 1: the frame in the screen's
-    // pixels that the window manager draws it in, the client area in the layout's, so that the
-    // window shows the same at every scale. The frame's top-left and its width never move.
+    // The toggle sets outer heights of 305 and 660, click after click: the frame counted as
+    // countedFrame counts it, so that the window shows the same at every scale. The frame's
+    // top-left and its width never move.
     void toggleSetsOuterHeights() {
         TMainForm* form = window_->form;
         const ServerWindow start = onServer(form);
         QVERIFY2(!start.frame.isNull(), "no frame extents");
-        const int frame = start.frame.top() + start.frame.bottom();
         const qreal ratio = form->devicePixelRatioF();
+        const int frame = countedFrame(start, ratio);
         QWidget* toggle = window_->control("RollImage");
-        for (const int expected : {305, 660, 305}) {
+        QList<int> seen;
+        for (int click = 0; click < 10; ++click) {
+            const int expected = click % 2 == 0 ? 305 : 660;
             const int before = form->height();
             clickAtCentre(toggle);
             // Settled once the screen has the client area that Qt has.
@@ -167,19 +281,54 @@ private slots:
             checkWhatShows(expected == 660);
             if (QTest::currentTestFailed())
                 return;
+            const ServerWindow now = onServer(form);
+            seen << now.outer().height();
             // Between the window manager's size steps (two screen pixels at 1.5 and 1.75) the client
             // area is up to two layout pixels shorter.
             const int client = expected - frame;
-            QVERIFY2(
-                form->height() <= client && form->height() >= client - 2,
-                qPrintable(QString("client %1 layout pixels, expected %2").arg(form->height()).arg(client)));
-            const ServerWindow now = onServer(form);
+            QVERIFY2(form->height() <= client && form->height() >= client - 2,
+                     qPrintable(QString("client %1 layout pixels, expected %2; outer heights so far %3")
+                                    .arg(form->height())
+                                    .arg(client)
+                                    .arg(describe(seen))));
             QCOMPARE(now.outer().topLeft(), start.outer().topLeft());
             QCOMPARE(now.outer().width(), start.outer().width());
             if (qFuzzyCompare(ratio, 1.0)) {
-                QCOMPARE(now.outer().height(), expected);
-                QCOMPARE(form->frameGeometry().height(), expected);
+                QVERIFY2(now.outer().height() == expected, qPrintable("outer heights " + describe(seen)));
+                if (kQtHasTheFrame)
+                    QCOMPARE(form->frameGeometry().height(), expected);
             }
+            // The whole window scales, to a pixel of rounding.
+            if (kFrameScales)
+                QVERIFY2(std::abs(now.outer().height() - qRound(expected * ratio)) <= 1,
+                         qPrintable("outer heights " + describe(seen)));
+        }
+        qInfo("outer heights %s", qPrintable(describe(seen)));
+    }
+
+    // The window's size is fixed, and its frame offers no edge to drag it by: the system's own
+    // record of the window says so, not only Qt's.
+    void frameHasNoResizeEdge() { QCOMPARE(frameFaults(window_->form), QStringList()); }
+
+    // The lists, boxes and button draw every letter of their texts in the face that they are set
+    // in: none is left to another face that Qt finds for letters the face lacks.
+    void controlsDrawTheirTextsInTheirFace() {
+        for (const char* name :
+             {"TypeCB", "DiameterCB", "ThicknessCB", "LengthEdit", "WeightEdit", "CalcBtn"}) {
+            const QWidget* control = window_->control(name);
+            QVERIFY2(control, name);
+            const auto* list = qobject_cast<const QComboBox*>(control);
+            const QStringList texts =
+                list ? itemsOf(list) : QStringList{control->property("text").toString()};
+            QFont alone = control->font();
+            alone.setStyleStrategy(QFont::StyleStrategy(alone.styleStrategy() | QFont::NoFontMerging));
+            const QFontMetrics metrics(alone);
+            for (const QString& text : texts)
+                for (const uint letter : text.toUcs4())
+                    QVERIFY2(metrics.inFontUcs4(letter),
+                             qPrintable(QString("%1: %2 has no %3 of \"%4\"")
+                                            .arg(name, QFontInfo(alone).family(),
+                                                 QStringView(QChar::fromUcs4(letter)).toString(), text)));
         }
     }
 
@@ -233,8 +382,8 @@ private slots:
                 (void)QTest::qWaitFor([&] { return placedOn(onServer(form).outer(), area, ratio); }, 5000);
                 QTest::qWait(200);
                 placed = onServer(form).outer();
-                // The user moves it, through the window manager.
-                output("xdotool", {"windowmove", QString::number(form->winId()), "40", "30"});
+                // The user moves it.
+                moveByUser(form, {40, 30});
                 (void)QTest::qWaitFor([&] { return onServer(form).outer().topLeft() != placed.topLeft(); },
                                       5000);
                 moved = onServer(form).outer().topLeft();
@@ -276,7 +425,7 @@ private:
     void followScreens() {
         const QList<QScreen*> screens = QGuiApplication::screens();
         TMainForm* form = window_->form;
-        const int frame = onServer(form).frame.top() + onServer(form).frame.bottom();
+        const int frame = countedFrame(onServer(form), form->devicePixelRatioF());
         const QString artifacts = qEnvironmentVariable("ARTIFACT_DIR", QDir::tempPath());
         for (const bool expanded : {true, false}) {
             if (!expanded) {
@@ -287,16 +436,14 @@ private:
             for (QScreen* screen : screens + QList<QScreen*>{screens.first()}) {
                 // Qt keeps each screen's origin in the screen's pixels.
                 const QPoint place = screen->geometry().topLeft() + QPoint(60, 40);
-                output("xdotool", {"windowmove", QString::number(form->winId()), QString::number(place.x()),
-                                   QString::number(place.y())});
+                moveByUser(form, place);
                 QTRY_COMPARE(form->screen(), screen);
                 const qreal ratio = screen->devicePixelRatio();
                 QTRY_COMPARE(form->size(), QSize(409, height));
                 QTRY_VERIFY2(std::abs(onServer(form).client.height() - qRound(height * ratio)) <= 1,
                              qPrintable(describe(onServer(form).client) + " on " + screen->name()));
                 QCOMPARE(onServer(form).client.width(), qRound(409 * ratio));
-                const QString face = qFuzzyCompare(ratio, 1.0) ? "MS Sans Serif" : "Tahoma";
-                QTRY_COMPARE(QFontInfo(window_->control("CalcBtn")->font()).family(), face);
+                QTRY_COMPARE(QFontInfo(window_->control("CalcBtn")->font()).family(), controlFace(ratio));
                 checkWhatShows(expanded);
                 if (QTest::currentTestFailed())
                     return;
