@@ -1,14 +1,13 @@
 #include "ClickEvent.h"
 
+#include "PressAction.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 void ClickEvent::bind(QWidget& target, Handler handler) {
     new ClickEvent(target, std::move(handler));
-}
-
-bool ClickEvent::isBound(const QWidget& target) {
-    return target.findChild<ClickEvent*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    PressAction::set(target, [&target] { click(target); });
 }
 
 void ClickEvent::click(QWidget& target) {

@@ -11,7 +11,6 @@ public:
     using Handler = std::function<void(QObject* sender)>;
 
     static void bind(QWidget& target, Handler handler);
-    static bool isBound(const QWidget& target);
     // Raises the event as a click does, once control is back in the event loop, so that whoever
     // asks for the click (assistive technology) has its answer at once.
     static void click(QWidget& target);

@@ -39,7 +39,7 @@ void TApplication::Initialize(LayoutFaces faces) {
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     if (faces == LayoutFaces::Registered)
         registerLayoutFonts();
-    installAccessibleInterfaces();
+    installAccessibleInterfaces(TForm::staticMetaObject);
 }
 
 void TApplication::SetTitle(const QString& title) {

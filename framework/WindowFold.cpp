@@ -1,7 +1,5 @@
 #include "WindowFold.h"
 
-#include "AccessibleStateChange.h"
-#include "Announcement.h"
 #include "WindowGeometry.h"
 
 #include <QEvent>
@@ -13,19 +11,11 @@ void WindowFold::bind(QWidget& window, QWidget& toggle, Messages messages) {
     // The toggle works with outer heights: the window's frame is followed from the start, not only
     // from the first toggle.
     followFrame(window);
-    new WindowFold(window, toggle, std::move(messages));
+    new WindowFold(window, ExpandedState::attach(toggle, std::move(messages)));
 }
 
-const WindowFold* WindowFold::foldedBy(const QWidget& control) {
-    const QWidget* window = control.window();
-    for (const WindowFold* fold : window->findChildren<WindowFold*>(QString(), Qt::FindDirectChildrenOnly))
-        if (&fold->toggle_ == &control)
-            return fold;
-    return nullptr;
-}
-
-WindowFold::WindowFold(QWidget& window, QWidget& toggle, Messages messages)
-    : QObject(&window), window_(window), toggle_(toggle), messages_(std::move(messages)) {
+WindowFold::WindowFold(QWidget& window, ExpandedState& state)
+    : QObject(&window), window_(window), state_(state) {
     window.installEventFilter(this);
     update();
 }
@@ -37,7 +27,6 @@ bool WindowFold::eventFilter(QObject*, QEvent* event) {
 }
 
 void WindowFold::update() {
-    const bool wasExpanded = expanded();
     for (QWidget* child : window_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -49,11 +38,5 @@ void WindowFold::update() {
             child->show();
         }
     }
-    if (expanded() == wasExpanded)
-        return;
-    tellExpandedChange(toggle_);
-    // A screen reader speaks a change of the state only where the focus is, and the focus is
-    // seldom on the toggle.
-    if (!toggle_.hasFocus())
-        Announcement::of(window_).announce(expanded() ? messages_.expanded : messages_.collapsed);
+    state_.set(hidden_.isEmpty());
 }

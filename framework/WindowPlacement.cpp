@@ -8,22 +8,14 @@
 #include <QWindow>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "WindowsApi.h"
 #endif
 
 namespace {
 
 #ifdef Q_OS_WIN
-QRect rectOf(const RECT& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 // Places the window by the frame that Windows draws and the work area of its monitor, in the
-// screen's pixels: Qt's frame misses borders that the window has (see WindowGeometry.cpp), and
+// screen's pixels: Qt's frame misses borders that the window has (see NativeFrameWindows.cpp), and
 // Qt's layout pixels would round the place at a scale other than 1.
 void placeByFrame(const QWidget& window) {
     const auto id = reinterpret_cast<HWND>(window.winId());

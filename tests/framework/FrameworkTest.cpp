@@ -16,11 +16,7 @@
 #include <utility>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "WindowsApi.h"
 #endif
 
 namespace {
@@ -65,10 +61,6 @@ struct ProbeApplication {
 };
 
 #ifdef Q_OS_WIN
-QRect rectOf(const RECT& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 // The window's frame and the available area of its screen, as Windows has them: Qt's frame there
 // misses borders that the window has.
 std::pair<QRect, QRect> frameAndArea(const QWidget* window) {

@@ -17,7 +17,10 @@ report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
 dpi_key='HKCU\Control Panel\Desktop'
 if [ -n "${LOG_PIXELS:-}" ]; then
-    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null
+    # Once more after the Wine server of the test before has gone, which it may still be doing.
+    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null ||
+        { wineserver -w; wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null; } ||
+        { echo "could not set the screen's DPI to $LOG_PIXELS" >&2; exit 1; }
     trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null; rm -f "$report"' EXIT
 fi
 status=0

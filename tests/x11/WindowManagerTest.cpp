@@ -13,11 +13,7 @@
 #include <QTimer>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "WindowsApi.h"
 #endif
 
 namespace {
@@ -35,17 +31,13 @@ HWND handleOf(const QWidget* window) {
     return reinterpret_cast<HWND>(window->winId());
 }
 
-QRect fromRect(const RECT& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 ServerWindow onServer(const QWidget* window) {
     const HWND handle = handleOf(window);
     RECT outer{}, client{};
     POINT origin{0, 0};
     if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) || !ClientToScreen(handle, &origin))
         return {};
-    const QRect frame = fromRect(outer);
+    const QRect frame = rectOf(outer);
     const QRect inner(origin.x, origin.y, client.right, client.bottom);
     return {inner, QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                             frame.right() - inner.right(), frame.bottom() - inner.bottom())};
@@ -54,7 +46,7 @@ ServerWindow onServer(const QWidget* window) {
 // Where the system lets windows go, in the screen's pixels.
 QRect workArea() {
     RECT area{};
-    return SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) ? fromRect(area) : QRect();
+    return SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) ? rectOf(area) : QRect();
 }
 
 // The user moves the window's frame to `place`, through the system rather than Qt.

@@ -8,12 +8,14 @@
 #include "Announcement.h"
 #include "LinkLabel.h"
 #include "PictureView.h"
-#include "TForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace {
+
+// Qt's factories are plain functions.
+const QMetaObject* applicationWindowClass = nullptr;
 
 // Qt asks with the object's class first, then with each base class in turn.
 QAccessibleInterface* createInterface(const QString& className, QObject* object) {
@@ -25,8 +27,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
         return new AccessibleLink(static_cast<LinkLabel*>(object));
     if (className == QLatin1String("PictureView"))
         return new AccessiblePicture(static_cast<PictureView*>(object));
-    if (className == QLatin1String("TForm"))
-        return new AccessibleForm(static_cast<TForm*>(object));
+    if (applicationWindowClass && className == QLatin1String(applicationWindowClass->className()))
+        return new AccessibleForm(static_cast<QWidget*>(object));
     if (className == QLatin1String("Announcement") && Announcement::isNotification())
         return new AccessibleAnnouncement(static_cast<Announcement*>(object));
     return nullptr;
@@ -34,6 +36,7 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 
 } // namespace
 
-void installAccessibleInterfaces() {
+void installAccessibleInterfaces(const QMetaObject& windowClass) {
+    applicationWindowClass = &windowClass;
     QAccessible::installFactory(createInterface);
 }

@@ -1,22 +1,22 @@
 #include "AccessiblePicture.h"
 
-#include "ClickEvent.h"
+#include "ExpandedState.h"
 #include "PictureView.h"
-#include "WindowFold.h"
+#include "PressAction.h"
 
 AccessiblePicture::AccessiblePicture(PictureView* picture)
     : AccessibleClickable(picture, QAccessible::Graphic) {}
 
 QAccessible::Role AccessiblePicture::role() const {
-    return ClickEvent::isBound(*widget()) ? QAccessible::Button : QAccessible::Graphic;
+    return PressAction::of(*widget()) ? QAccessible::Button : QAccessible::Graphic;
 }
 
 QAccessible::State AccessiblePicture::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    if (const WindowFold* fold = WindowFold::foldedBy(*widget())) {
+    if (const ExpandedState* shown = ExpandedState::of(*widget())) {
         state.expandable = true;
-        state.expanded = fold->expanded();
-        state.collapsed = !fold->expanded();
+        state.expanded = shown->expanded();
+        state.collapsed = !shown->expanded();
     }
     return state;
 }

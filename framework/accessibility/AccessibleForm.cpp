@@ -1,9 +1,8 @@
 #include "AccessibleForm.h"
 
 #include "Announcement.h"
-#include "ClickEvent.h"
 #include "PictureView.h"
-#include "TForm.h"
+#include "PressAction.h"
 
 #include <QFrame>
 
@@ -12,12 +11,12 @@ namespace {
 bool isDecoration(const QWidget& control) {
     const bool pictureOrShape =
         qobject_cast<const PictureView*>(&control) || control.metaObject() == &QFrame::staticMetaObject;
-    return pictureOrShape && control.accessibleName().isEmpty() && !ClickEvent::isBound(control);
+    return pictureOrShape && control.accessibleName().isEmpty() && !PressAction::of(control);
 }
 
 } // namespace
 
-AccessibleForm::AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+AccessibleForm::AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
 QObjectList AccessibleForm::children() const {
     QObjectList children;
