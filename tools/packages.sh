@@ -22,11 +22,13 @@ windows_test_packages=(cmake python3 locales imagemagick fonts-dejavu-core ossls
 # What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
 
-# The package of the sanitizer runtime of the release's default Clang, which builds the sanitizer
-# suite and the fuzzer (libclang-rt-N-dev on every release), named once that Clang is installed.
-clang_runtime_package() {
+# The packages of the sanitizer runtime of the release's default Clang, which builds the sanitizer
+# suite and the fuzzer (libclang-rt-N-dev on every release), and of its symbolizer (llvm-N), which
+# names the functions in a sanitizer's report so that the leak suppressions can match them; named
+# once that Clang is installed.
+clang_runtime_packages() {
     local major
-    major=$(clang++ -dumpversion) && echo "libclang-rt-${major%%.*}-dev"
+    major=$(clang++ -dumpversion) && echo "libclang-rt-${major%%.*}-dev llvm-${major%%.*}"
 }
 # Running the test command in fresh roots of the other releases (tools/run-release-tests).
 release_test_packages=(debootstrap debian-archive-keyring git util-linux)
