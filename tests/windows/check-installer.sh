@@ -19,7 +19,8 @@ set -euo pipefail
 : "${SUPPLIER_MAIL:?}" "${SUPPLIER_SITE:?}" "${PROGRAM_VERSION:?}"
 installer=$1 reader=$2 artifacts=$3
 [ -f "$installer" ] || { echo "no installer: $installer" >&2; exit 1; }
-source "$(dirname "$0")/../x11/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 mass_spot=(236 210)
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 fail() { echo "$*" >&2; exit 1; }

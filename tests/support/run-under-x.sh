@@ -60,7 +60,7 @@ if ! $wm_up; then
     exit 1
 fi
 
-export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH"
+export PATH="$(cd "$(dirname "$0")/opener" && pwd):$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
