@@ -19,9 +19,11 @@ set -euo pipefail
 : "${SUPPLIER_MAIL:?}" "${SUPPLIER_SITE:?}" "${PROGRAM_VERSION:?}"
 installer=$1 reader=$2 artifacts=$3
 [ -f "$installer" ] || { echo "no installer: $installer" >&2; exit 1; }
-source "$(dirname "$0")/../x11/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 mass_spot=(236 210)
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# shellcheck source=windows-path.sh
+source "$(dirname "$0")/windows-path.sh"
 fail() { echo "$*" >&2; exit 1; }
 # A program that a failed check leaves running would keep the test from ending.
 trap 'status=$?; [ "$status" -eq 0 ] || wineserver -k 2>/dev/null || true' EXIT

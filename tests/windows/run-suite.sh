@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows build's tests under Wine, inside the world and X server that tools/run-windows-tests
-# gives them (tests/support/run-isolated, tests/x11/run-under-x.sh): a private Wine prefix in the
+# gives them (tests/support/run-isolated, tests/support/run-under-x.sh): a private Wine prefix in the
 # world, set up as a Windows machine has it (wine-prefix.sh), and the shell's handlers for links
 # pointed at a stub that records what it is handed. WINDOWS_QT names the Windows Qt; the arguments
 # are the build folders whose tests run, the first one whole, the others only their window test.

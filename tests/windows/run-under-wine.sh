@@ -8,7 +8,8 @@ set -euo pipefail
 program=$1
 shift
 : "${WINEPREFIX:?run the Windows tests with tools/run-windows-tests}"
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# shellcheck source=windows-path.sh
+source "$(dirname "$0")/windows-path.sh"
 [ -n "${ARTIFACT_DIR:-}" ] && mkdir -p "$ARTIFACT_DIR"
 for variable in ARTIFACT_DIR OPENER_LOG; do
     [ -n "${!variable:-}" ] && export "$variable=$(windows_path "${!variable}")"

@@ -7,13 +7,13 @@
 # leaves `windows_path` defined.
 : "${WINDOWS_QT:?names the prefix of Qt for Windows}" "${WINDOWS_RUNTIME:?names the folder of the compiler runtime DLLs}"
 : "${TMPDIR:?}"
+# shellcheck source=windows-path.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-path.sh"
 
 export WINEPREFIX=$TMPDIR/wine-prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export FONTCONFIG_FILE=$TMPDIR/fonts.conf
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$XDG_CACHE_HOME/fontconfig" \
     >"$FONTCONFIG_FILE"
-# A Linux path as Windows programs see it, on Wine's drive for the Linux root.
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 wineboot -i >"$TMPDIR/wineboot.log" 2>&1
 wineserver -w
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"

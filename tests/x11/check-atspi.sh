@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program as the desktop's assistive technology meets it over AT-SPI, with the accessibility
-# bus started within the test's own session bus. Runs inside run-under-x.sh; PIPECALC names the program.
+# bus started within the test's own session bus. Runs inside tests/support/run-under-x.sh; PIPECALC
+# names the program.
 set -euo pipefail
 : "${PIPECALC:?}"
 here=$(cd "$(dirname "$0")" && pwd)

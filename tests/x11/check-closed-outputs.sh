@@ -2,11 +2,12 @@
 # The program started with its standard streams closed, or with standard error a pipe that nobody
 # reads: Qt's warnings (no runtime folder at start-up, no opener for the mail link) must neither end
 # it nor reach its X connection, and still reach a standard error that is read. In each case the
-# window comes up, answers, and ends with exit code 0 when closed. Runs inside run-under-x.sh; PIPECALC names the program.
+# window comes up, answers, and ends with exit code 0 when closed. Runs inside
+# tests/support/run-under-x.sh; PIPECALC names the program.
 set -euo pipefail
 : "${PIPECALC:?}"
-# shellcheck source=x11-driving.sh
-source "$(dirname "$0")/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 mail_spot=(60 599)
 
 work=$(mktemp -d)

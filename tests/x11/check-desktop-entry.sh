@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The desktop matches the program's window to its desktop entry by the window's class: the entry's
 # StartupWMClass names the class of WM_CLASS that the real program's window carries. Runs inside
-# run-under-x.sh; PIPECALC names the program, DESKTOP_FILE its desktop entry.
+# tests/support/run-under-x.sh; PIPECALC names the program, DESKTOP_FILE its desktop entry.
 set -euo pipefail
 : "${PIPECALC:?}" "${DESKTOP_FILE:?}"
-# shellcheck source=x11-driving.sh
-source "$(dirname "$0")/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 
 "$PIPECALC" &
 pid=$!

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The program in use, from start to a close by the window manager, under strace: it must end with
-# exit code 0 and create, change or remove no file. Runs inside run-under-x.sh; PIPECALC names the
-# program.
+# exit code 0 and create, change or remove no file. Runs inside tests/support/run-under-x.sh;
+# PIPECALC names the program.
 set -euo pipefail
 : "${PIPECALC:?}" "${ARTIFACT_DIR:?}"
-# shellcheck source=x11-driving.sh
-source "$(dirname "$0")/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 
 work=$(mktemp -d)
 cleanup() {

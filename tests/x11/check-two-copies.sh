@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Two copies of the program at once under one window manager: each window answers only to its
-# own user actions, and both end with exit code 0 when closed. Runs inside run-under-x.sh;
+# own user actions, and both end with exit code 0 when closed. Runs inside tests/support/run-under-x.sh;
 # PIPECALC names the program.
 set -euo pipefail
 : "${PIPECALC:?}"
-# shellcheck source=x11-driving.sh
-source "$(dirname "$0")/x11-driving.sh"
+# shellcheck source=../support/x11-driving.sh
+source "$(dirname "$0")/../support/x11-driving.sh"
 
 work=$(mktemp -d)
 cleanup() {

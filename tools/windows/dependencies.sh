@@ -143,10 +143,8 @@ if [ ! -f "$prefix/complete" ]; then
     touch "$prefix/complete"
 fi
 
-windows_cmake_args=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix"
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    # Debian's Qt leaves its plugins' targets out unless asked; the package takes them from there.
-    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF
-    # The tests run outside Debian 13 too: the interpreter by the name that every release has.
-    -DPython3_EXECUTABLE=/usr/bin/python3
-    -DPIPECALC_THIRD_PARTY="$notices_folder" -DPIPECALC_WERROR=ON)
+# The rest of a Windows build's settings are its preset's (CMakePresets.json), among them: Qt's
+# plugins' targets, which Debian's Qt leaves out unless asked and the package takes its plugins
+# from; and the interpreter by the name that every release has, since the tests run outside
+# Debian 13 too.
+windows_cmake_args=(-DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix" -DPIPECALC_THIRD_PARTY="$notices_folder")

@@ -10,21 +10,9 @@ test_program=$1
 artifacts=$2
 shift 2
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-cleanup() {
-    kill "${wm_pid:-}" "${x_pid:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -noreset: by default the server resets when its last client leaves, and drops a client that is
-# connecting meanwhile; the probes below come and go while the window manager connects.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-read -r -t 20 -u "$display_fd" display_number
-export DISPLAY=":$display_number"
+# shellcheck source=x-server.sh
+source "$(dirname "$0")/x-server.sh"
+start_x_server "${X_SCREEN_SIZE:-1280x1024}"
 if [ -n "${X_MONITORS:-}" ]; then
     # The first monitor takes the server's one output, and with it the place of the monitor that the
     # server made of the whole screen; each is given a size in millimetres for 96 dots per inch.
@@ -41,26 +29,9 @@ if [ -n "${X_MONITORS:-}" ]; then
     QT_SCREEN_SCALE_FACTORS=$(IFS=';' && echo "${factors[*]}")
     export QT_SCREEN_SCALE_FACTORS
 fi
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is up once it owns its selection on the screen; on a busy machine that can
-# take a while, and without it no window is framed or made active.
-wm_up=false
-for _ in $(seq 600); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        wm_up=true
-        break
-    fi
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if ! $wm_up; then
-    echo "the window manager did not start:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
+start_window_manager
 
-export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH"
+export PATH="$(cd "$(dirname "$0")/opener" && pwd):$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Driving the calculator's window from outside, as a user does, with xdotool; sourced by the
-# scripts that run under run-under-x.sh.
+# scripts that run under tests/support/run-under-x.sh.
 
 # Client-area places of the controls, from the window's stored layout.
 toggle_spot=(392 248)
