@@ -14,18 +14,21 @@
 namespace {
 
 #ifdef Q_OS_WIN
-// Places the window by the frame that Windows draws and the work area of its monitor, in the
-// screen's pixels: Qt's frame misses borders that the window has (see NativeFrameWindows.cpp), and
-// Qt's layout pixels would round the place at a scale other than 1.
+// Places the window by the frame that shows and the work area of its monitor, in the screen's
+// pixels: Qt's frame misses borders that the window has (see NativeFrameWindows.cpp), and Qt's
+// layout pixels would round the place at a scale other than 1. The system places the window's
+// whole rectangle, the borders that do not show included.
 void placeByFrame(const QWidget& window) {
     const auto id = reinterpret_cast<HWND>(window.winId());
-    RECT frame;
+    RECT outer;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetWindowRect(id, &frame) ||
+    if (!GetWindowRect(id, &outer) ||
         !GetMonitorInfoW(MonitorFromWindow(id, MONITOR_DEFAULTTONEAREST), &monitor))
         return;
-    const QPoint place = initialFramePosition(rectOf(frame), rectOf(monitor.rcWork));
+    const QRect shown = shownRect(id);
+    const QPoint place =
+        initialFramePosition(shown, rectOf(monitor.rcWork)) - (shown.topLeft() - rectOf(outer).topLeft());
     SetWindowPos(id, nullptr, place.x(), place.y(), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
 }

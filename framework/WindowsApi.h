@@ -10,8 +10,21 @@
 #endif
 #include <windows.h>
 
+#include <dwmapi.h>
+
 #include <QRect>
 
 inline QRect rectOf(const RECT& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// A window's rectangle as it shows. Windows 10 and later keep borders around it that do not show
+// (to resize by, and for the shadow), which the window's rectangle takes in.
+inline QRect shownRect(HWND window) {
+    RECT rect{};
+    if (SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &rect, sizeof rect)) &&
+        rect.right > rect.left)
+        return rectOf(rect);
+    GetWindowRect(window, &rect);
+    return rectOf(rect);
 }

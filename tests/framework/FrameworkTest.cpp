@@ -61,16 +61,14 @@ struct ProbeApplication {
 };
 
 #ifdef Q_OS_WIN
-// The window's frame and the available area of its screen, as Windows has them: Qt's frame there
-// misses borders that the window has.
+// The window's frame as it shows and the available area of its screen, as Windows has them: Qt's
+// frame there misses borders that the window has.
 std::pair<QRect, QRect> frameAndArea(const QWidget* window) {
     const auto id = reinterpret_cast<HWND>(window->winId());
-    RECT frame{};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetWindowRect(id, &frame);
     GetMonitorInfoW(MonitorFromWindow(id, MONITOR_DEFAULTTONEAREST), &monitor);
-    return {rectOf(frame), rectOf(monitor.rcWork)};
+    return {shownRect(id), rectOf(monitor.rcWork)};
 }
 #else
 // The window's frame and the available area of its screen, as the platform tells Qt.

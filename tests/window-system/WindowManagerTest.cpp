@@ -31,13 +31,14 @@ HWND handleOf(const QWidget* window) {
     return reinterpret_cast<HWND>(window->winId());
 }
 
+// The frame as it shows, without the borders that Windows 10 and later keep invisible.
 ServerWindow onServer(const QWidget* window) {
     const HWND handle = handleOf(window);
-    RECT outer{}, client{};
+    RECT client{};
     POINT origin{0, 0};
-    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client) || !ClientToScreen(handle, &origin))
+    if (!GetClientRect(handle, &client) || !ClientToScreen(handle, &origin))
         return {};
-    const QRect frame = rectOf(outer);
+    const QRect frame = shownRect(handle);
     const QRect inner(origin.x, origin.y, client.right, client.bottom);
     return {inner, QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                             frame.right() - inner.right(), frame.bottom() - inner.bottom())};
@@ -49,10 +50,13 @@ QRect workArea() {
     return SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) ? rectOf(area) : QRect();
 }
 
-// The user moves the window's frame to `place`, through the system rather than Qt.
+// The user moves the window's frame as it shows to `place`, through the system rather than Qt.
 void moveByUser(const QWidget* window, QPoint place) {
-    SetWindowPos(handleOf(window), nullptr, place.x(), place.y(), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND handle = handleOf(window);
+    RECT outer{};
+    GetWindowRect(handle, &outer);
+    const QPoint corner = place - (shownRect(handle).topLeft() - rectOf(outer).topLeft());
+    SetWindowPos(handle, nullptr, corner.x(), corner.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // What the window's style, as the system has it, gets wrong for a window of fixed size with a
