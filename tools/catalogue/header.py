@@ -1,6 +1,6 @@
 """The catalogue header: the whole tree as constexpr records."""
 
-from reading import fail
+from problems import fail
 
 
 def literal(value):
