@@ -19,6 +19,8 @@ totals, which it takes from the input as they are.
 The output is the catalogue tree itself, every entry and list a constexpr record linked by pointers,
 so that the program has nothing to build when it starts.
 
+How to add a size: README.md beside this script.
+
 Usage: python3 tools/catalogue/make_catalogue.py [--check]
   --check  write nothing; exit with status 1 if the committed file differs from what would be written.
 
