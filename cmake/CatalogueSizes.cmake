@@ -1,6 +1,6 @@
-# PIPECALC_CATALOGUE_SIZES: how many sizes the built-in catalogue holds, written as the README writes
-# it ("2,617"), for the texts that quote it: the sum of the pipe types' "walls" in the catalogue's
-# input, which the generator holds to the input's rows and the compiler to the tree.
+# PIPECALC_CATALOGUE_SIZES: how many sizes the built-in catalogue holds, with a comma between the
+# thousands as the README writes it, for the texts that quote it: the sum of the pipe types' "walls"
+# in the catalogue's input, which the generator holds to the input's rows and the compiler to the tree.
 set(catalogue_input ${PROJECT_SOURCE_DIR}/tools/catalogue/catalogue-input.txt)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue_input})
 file(STRINGS ${catalogue_input} catalogue_facts REGEX "^walls = [0-9]+$")
