@@ -16,7 +16,13 @@ def check_type(t, expected_name, problems):
     # Diameters: the stored-order list agrees with the rows of the walls table, count, order, form.
     if len(t.diameters) != facts["diameters"]:
         report(f"{where}: {len(t.diameters)} diameter names, the tables says {facts['diameters']}")
-    if list(t.walls) != t.diameters:
+    rows_only = [d for d in t.walls if d not in t.diameters]
+    names_only = [d for d in t.diameters if d not in t.walls]
+    if rows_only:
+        report(f"{where}: wall table rows for {', '.join(rows_only)}, which [diameters] does not name")
+    if names_only:
+        report(f"{where}: no wall table row for {', '.join(names_only)} of [diameters]")
+    if not rows_only and not names_only and list(t.walls) != t.diameters:
         report(f"{where}: the rows of the wall table are not the diameters in stored order")
     strictly(t.diameters, ascending=True, where=f"{where}: diameter names", report=report)
 
@@ -122,8 +128,7 @@ def check_values(t, values, problems):
 
     # The only places where a thinner wall is heavier than the wall before it.
     rises = []
-    for d in t.diameters:
-        walls = t.walls.get(d, [])
+    for d, walls in t.walls.items():
         for thicker, thinner in zip(walls, walls[1:]):
             if values[(d, thinner)][0] >= values[(d, thicker)][0]:
                 rises.append((d, thinner, thicker))

@@ -77,8 +77,8 @@ def build_values(t, problems):
     """(diameter, wall) -> (Decimal value, listed?, rule value, exact rule), in stored order. A size
     whose rule cannot be decided is one of the problems and has no value."""
     values = {}
-    for d in t.diameters:
-        for w in t.walls.get(d, []):
+    for d, walls in t.walls.items():
+        for w in walls:
             with problems.item():
                 values[(d, w)] = value_of(t, d, w)
     return values
