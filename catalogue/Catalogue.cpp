@@ -2,8 +2,6 @@
 
 #include "CatalogueContents.h"
 
-#include <cstddef>
-
 namespace catalogue {
 namespace {
 
@@ -25,21 +23,8 @@ constexpr bool wellFormed(const TSList& list, int level) {
     return true;
 }
 
-constexpr std::size_t diametersOf(std::size_t type) {
-    return root.Items[type].SubList->Items.size();
-}
-
-constexpr std::size_t wallsOf(std::size_t type) {
-    std::size_t walls = 0;
-    for (const TSListItem& diameter : root.Items[type].SubList->Items)
-        walls += diameter.SubList->Items.size();
-    return walls;
-}
-
+// True of any catalogue; the counts of this one are checked at the end of CatalogueContents.h.
 static_assert(wellFormed(root, 0));
-static_assert(root.Items.size() == 2);
-static_assert(diametersOf(0) == 70 && diametersOf(1) == 45);
-static_assert(wallsOf(0) == 1793 && wallsOf(1) == 824);
 
 } // namespace
 

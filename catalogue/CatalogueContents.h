@@ -2,11 +2,13 @@
 // Do not edit by hand: change the input and run python3 tools/catalogue/make_catalogue.py.
 // "listed": the mass as the supplier's tables list it (with the rule's value where it
 // differs); "rule": the tables' rule, computed exactly and rounded half up.
-// The whole catalogue tree as constant data, each list after the entries it holds; for
-// Catalogue.cpp alone.
+// The whole catalogue tree as constant data, each list after the entries it holds, and the
+// input's counts checked against it as it is compiled; for Catalogue.cpp alone.
 #pragma once
 
 #include "TSList.h"
+
+#include <cstddef>
 
 namespace catalogue::contents {
 
@@ -3224,5 +3226,17 @@ constexpr TSListItem pipeTypes[] = {
     entry("Трубы котельные", boiler),    // 45 diameters
 };
 constexpr TSList root{pipeTypes};
+
+// The counts that the input states, against the tree above.
+constexpr std::size_t wallsUnder(const TSList& diameters) {
+    std::size_t walls = 0;
+    for (const TSListItem& diameter : diameters.Items)
+        walls += diameter.SubList->Items.size();
+    return walls;
+}
+
+static_assert(root.Items.size() == 2);
+static_assert(thick.Items.size() == 70 && wallsUnder(thick) == 1793);
+static_assert(boiler.Items.size() == 45 && wallsUnder(boiler) == 824);
 
 } // namespace catalogue::contents

@@ -193,6 +193,8 @@ const Listed kListedValues[] = {
 };
 
 // The diameters of each type in stored order, with the length of the wall list and its first and last wall.
+// The tree is checked against these rows, its counts against their sums: a size added to the input is
+// added here too, by hand from the tables, so that the generator and its input are held to a second copy.
 struct DiameterFacts {
     int type;
     const char* name;
@@ -243,6 +245,23 @@ const DiameterFacts kDiameters[] = {
     {kBoiler, "325", 30, "60", "8"},   {kBoiler, "351", 30, "60", "8"},   {kBoiler, "377", 30, "70", "9"},
     {kBoiler, "426", 31, "90", "9"},   {kBoiler, "465", 20, "75", "16"},  {kBoiler, "530", 3, "65", "28"},
 };
+
+// The counts of the rows above.
+struct Totals {
+    std::size_t diameters[2] = {0, 0};
+    std::size_t walls[2] = {0, 0};
+    std::size_t allDiameters() const { return diameters[kThick] + diameters[kBoiler]; }
+    std::size_t allWalls() const { return walls[kThick] + walls[kBoiler]; }
+};
+
+Totals transcribedTotals() {
+    Totals totals;
+    for (const auto& row : kDiameters) {
+        ++totals.diameters[row.type];
+        totals.walls[row.type] += static_cast<std::size_t>(row.count);
+    }
+    return totals;
+}
 
 // Each type's series of wall thicknesses; every wall list is the run of the series from its first to its
 // last wall, less the walls that the tables says it skips.
@@ -543,7 +562,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 
-    // 2 types, 70 and 45 diameters, 2,617 sizes in 118 lists; the shortest and longest lists.
+    // 2 types with as many diameters and sizes as the transcription holds, in a list for the types, one for
+    // each type and one for each diameter; the shortest and longest lists.
     void counts() {
         std::size_t lists = 1;
         std::size_t entries = root->Items.size();
@@ -561,13 +581,14 @@ private slots:
                                      where(static_cast<int>(t), diameter.Name));
             }
         }
-        QCOMPARE(diametersOf(kThick).Items.size(), std::size_t{70});
-        QCOMPARE(diametersOf(kBoiler).Items.size(), std::size_t{45});
-        QCOMPARE(walls[kThick], std::size_t{1793});
-        QCOMPARE(walls[kBoiler], std::size_t{824});
-        QCOMPARE(walls[kThick] + walls[kBoiler], std::size_t{2617});
-        QCOMPARE(lists, std::size_t{118});
-        QCOMPARE(entries, std::size_t{2734});
+        const Totals expected = transcribedTotals();
+        QCOMPARE(diametersOf(kThick).Items.size(), expected.diameters[kThick]);
+        QCOMPARE(diametersOf(kBoiler).Items.size(), expected.diameters[kBoiler]);
+        QCOMPARE(walls[kThick], expected.walls[kThick]);
+        QCOMPARE(walls[kBoiler], expected.walls[kBoiler]);
+        QCOMPARE(walls[kThick] + walls[kBoiler], expected.allWalls());
+        QCOMPARE(lists, 1 + 2 + expected.allDiameters());
+        QCOMPARE(entries, 2 + expected.allDiameters() + expected.allWalls());
 
         QStringList shortest, longest;
         for (const auto& [length, name] : lengths) {
@@ -773,7 +794,7 @@ private slots:
     // order.
     void walkTwice() {
         const QStringList first = flatten(*root);
-        QCOMPARE(first.size(), 2617);
+        QCOMPARE(static_cast<std::size_t>(first.size()), transcribedTotals().allWalls());
         QCOMPARE(flatten(*root), first);
         QCOMPARE(&catalogue::tree(), root);
         QCOMPARE(flatten(catalogue::tree()), first);

@@ -1,6 +1,6 @@
 """The catalogue header: the whole tree as constexpr records."""
 
-from reading import fail
+from problems import fail
 
 
 def literal(value):
@@ -35,11 +35,13 @@ def render(types, all_values):
     emit("// Do not edit by hand: change the input and run python3 tools/catalogue/make_catalogue.py.")
     emit("// \"listed\": the mass as the supplier's tables list it (with the rule's value where it")
     emit("// differs); \"rule\": the tables' rule, computed exactly and rounded half up.")
-    emit("// The whole catalogue tree as constant data, each list after the entries it holds; for")
-    emit("// Catalogue.cpp alone.")
+    emit("// The whole catalogue tree as constant data, each list after the entries it holds, and the")
+    emit("// input's counts checked against it as it is compiled; for Catalogue.cpp alone.")
     emit("#pragma once")
     emit("")
     emit('#include "TSList.h"')
+    emit("")
+    emit("#include <cstddef>")
     emit("")
     emit("namespace catalogue::contents {")
     emit("")
@@ -82,6 +84,22 @@ def render(types, all_values):
                         for t in types]))
     emit("};")
     emit("constexpr TSList root{pipeTypes};")
+    emit("")
+    # The counts are the input's facts, not the rows just written, so that the compiler checks the
+    # one against the other.
+    emit("// The counts that the input states, against the tree above.")
+    emit("constexpr std::size_t wallsUnder(const TSList& diameters) {")
+    emit("    std::size_t walls = 0;")
+    emit("    for (const TSListItem& diameter : diameters.Items)")
+    emit("        walls += diameter.SubList->Items.size();")
+    emit("    return walls;")
+    emit("}")
+    emit("")
+    emit(f"static_assert(root.Items.size() == {len(types)});")
+    for t in types:
+        prefix = prefixes[t.rule]
+        emit(f"static_assert({prefix}.Items.size() == {int(t.facts['diameters'])} && "
+             f"wallsUnder({prefix}) == {int(t.facts['walls'])});")
     emit("")
     emit("} // namespace catalogue::contents")
     return "\n".join(out) + "\n"

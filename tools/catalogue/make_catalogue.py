@@ -12,11 +12,14 @@ with exact decimal arithmetic:
 
 Before writing, the script checks what the tables says about the data (counts, order, name form,
 series and gaps, factor coverage, the departure tables, the places where a thinner wall is heavier,
-the lightest and heaviest sizes) and stops with a message if anything does not hold. It then prints a
-summary, among it how many of the listed values equal the rule.
+the lightest and heaviest sizes) and, if anything does not hold, names every such thing and writes
+nothing. It then prints a summary, among it how many of the listed values equal the rule, and the
+totals, which it takes from the input as they are.
 
 The output is the catalogue tree itself, every entry and list a constexpr record linked by pointers,
 so that the program has nothing to build when it starts.
+
+How to add a size: README.md beside this script.
 
 Usage: python3 tools/catalogue/make_catalogue.py [--check]
   --check  write nothing; exit with status 1 if the committed file differs from what would be written.
@@ -34,7 +37,8 @@ sys.dont_write_bytecode = True
 
 from checks import check_type, check_values
 from header import render
-from reading import InputError, fail, read_input
+from problems import Problems
+from reading import read_input
 from rule import build_values
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -64,30 +68,51 @@ def summary(t, values):
     print(f"  equal to the rule or within {tolerance} % of it: {close} (the tables: {t.facts['within tolerance']})")
 
 
+# The pipe types in the order the program shows them, each with its rule.
+TYPES = (("Трубы толстостенные", "thick"), ("Трубы котельные", "boiler"))
+
+
+def checked_values(types, problems):
+    """Every size's value of each type, or None where a value could not be made; every mismatch
+    between the input's parts is one of the problems."""
+    if len(types) != len(TYPES):
+        problems.add(f"{len(types)} pipe types, expected {len(TYPES)}")
+    all_values = []
+    for t, (name, rule) in zip(types, TYPES):
+        check_type(t, name, problems)
+        if t.rule != rule:
+            problems.add(f"type {t.index} must follow the {rule} rule")
+            all_values.append(None)
+            continue
+        values = build_values(t, problems)
+        if len(values) == sum(len(walls) for walls in t.walls.values()):
+            check_values(t, values, problems)
+            all_values.append(values)
+        else:
+            all_values.append(None)
+    return all_values
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only compare with the committed file")
     args = parser.parse_args()
-    try:
-        types = read_input(INPUT)
-        if len(types) != 2:
-            fail(f"{len(types)} pipe types, expected 2")
-        check_type(types[0], "Трубы толстостенные")
-        check_type(types[1], "Трубы котельные")
-        if types[0].rule != "thick" or types[1].rule != "boiler":
-            fail("type 0 must follow the thick-walled rule and type 1 the boiler rule")
-        all_values = [build_values(t) for t in types]
-        for t, values in zip(types, all_values):
-            check_values(t, values)
-        total = sum(len(v) for v in all_values)
-        if total != 2617:
-            fail(f"{total} wall entries in all, the tables says 2,617")
-        text = render(types, all_values)
-    except InputError as e:
-        print(f"make_catalogue.py: error: {e}", file=sys.stderr)
+    problems = Problems()
+    types = read_input(INPUT, problems)
+    # A line that could not be read leaves its type incomplete: checking it would only echo the line.
+    all_values = checked_values(types, problems) if not problems else []
+    if not problems:
+        with problems.item():
+            text = render(types, all_values)
+    if problems:
+        for message in problems.messages:
+            print(f"make_catalogue.py: error: {message}", file=sys.stderr)
+        count = len(problems.messages)
+        print(f"make_catalogue.py: {count} problem{'s' if count > 1 else ''}, nothing written", file=sys.stderr)
         return 2
     for t, values in zip(types, all_values):
         summary(t, values)
+    total = sum(len(values) for values in all_values)
     lists = 1 + len(types) + sum(len(t.diameters) for t in types)
     print(f"total: {total} walls, {lists} lists")
     data = text.encode("utf-8")

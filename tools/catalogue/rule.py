@@ -3,7 +3,7 @@
 import decimal
 from decimal import ROUND_HALF_UP, Decimal
 
-from reading import fail
+from problems import fail
 
 # pi to 50 significant digits.
 PI = Decimal("3.1415926535897932384626433832795028841971693993751")
@@ -73,21 +73,26 @@ def in_walls(ptype, d, w, ranges):
     return w in wall_range(ptype.walls[d], ranges, f"{ptype.name} {d}")
 
 
-def build_values(t):
-    """(diameter, wall) -> (Decimal value, listed?, rule value), in stored order."""
+def build_values(t, problems):
+    """(diameter, wall) -> (Decimal value, listed?, rule value, exact rule), in stored order. A size
+    whose rule cannot be decided is one of the problems and has no value."""
     values = {}
-    for d in t.diameters:
-        for w in t.walls[d]:
-            exact = rule_exact(t, d, w)
-            rule = rounded(t, exact)
-            # A tie is exact only for the boiler rule; for thick walls pi keeps it irrational.
-            if t.rule == "thick":
-                step = CENT
-                frac = (exact / step) - (exact / step).to_integral_value(rounding=decimal.ROUND_FLOOR)
-                if abs(frac - Decimal("0.5")) < Decimal("1e-30"):
-                    fail(f"{t.name} {d}/{w}: theoretical mass {exact} too close to a rounding tie")
-            if (d, w) in t.listed:
-                values[(d, w)] = (t.listed[(d, w)], True, rule, exact)
-            else:
-                values[(d, w)] = (rule, False, rule, exact)
+    for d, walls in t.walls.items():
+        for w in walls:
+            with problems.item():
+                values[(d, w)] = value_of(t, d, w)
     return values
+
+
+def value_of(t, d, w):
+    exact = rule_exact(t, d, w)
+    rule = rounded(t, exact)
+    # A tie is exact only for the boiler rule; for thick walls pi keeps it irrational.
+    if t.rule == "thick":
+        step = CENT
+        frac = (exact / step) - (exact / step).to_integral_value(rounding=decimal.ROUND_FLOOR)
+        if abs(frac - Decimal("0.5")) < Decimal("1e-30"):
+            fail(f"{t.name} {d}/{w}: theoretical mass {exact} too close to a rounding tie")
+    if (d, w) in t.listed:
+        return (t.listed[(d, w)], True, rule, exact)
+    return (rule, False, rule, exact)
