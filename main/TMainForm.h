@@ -27,9 +27,10 @@ public:
     void Label25Click(QObject* Sender);
     void RollImageClick(QObject* Sender);
 
-    // Read access for tests and tools; nothing in the program needs it.
+    // Read access for tests and tools; nothing in the program needs the catalogue's.
     const TSList* catalogue() const { return FCatalogue; }
-    double massPerMetre() const { return FMassPerMetre; }
+    // The mass in kilograms of one metre of the selected size, as the cascade set it.
+    double massPerMetre() const;
 
 private:
     void BuildCatalogue();
@@ -40,7 +41,6 @@ private:
 
     // The catalogue's root from FormCreate on: constant data, never changed or released.
     const TSList* FCatalogue = nullptr;
-    double FMassPerMetre = 0.0;
     std::unique_ptr<Wiring> FWiring;
 };
 
