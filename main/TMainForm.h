@@ -1,5 +1,18 @@
 #pragma once
 
+// The calculator's window and where its behaviour starts.
+// - A pick: `QComboBox::activated` on a list reaches TypeCBChange, DiameterCBChange or
+//   ThicknessCBChange, which runs the cascade (calculator/SelectionCascade) from that list down:
+//   the lists below refilled, their first items selected, the mass per metre set anew, both boxes 0.
+// - A calculation: Enter in a box (EditKeyPress, through framework/KeyPressEvent) or the button
+//   (CalcBtnClick) runs Calculate: calculator/Conversion reads both boxes, computes the other
+//   quantity and writes both; a screen reader is told the result.
+// - A fold: a click on the toggle picture (RollImageClick) sets the window's outer height, 305 or
+//   660 pixels, through framework/WindowGeometry; framework/WindowFold then hides what the bottom
+//   edge cuts off and tells assistive technology whether the window is expanded.
+// Every handler is bound in ApplyLayout through framework/HandlerGuard, which shows an error that
+// escapes it and lets the program go on.
+
 #include "SelectionCascade.h"
 #include "TForm.h"
 #include "TSList.h"
