@@ -21,17 +21,15 @@ namespace {
 struct CoreControls {
     FakePickList types, diameters, thicknesses;
     FakeTextBox length, weight;
-    double massPerMetre = 0.0;
-    SelectionCascade cascade{{types, diameters, thicknesses, length, weight}, massPerMetre};
+    SelectionCascade cascade{{types, diameters, thicknesses, length, weight}, catalogue::tree()};
 };
 
 void FillTypeList(benchmark::State& state) {
-    const TSList& tree = catalogue::tree();
     CoreControls controls;
     for (auto _ : state) {
         controls.types.clear();
-        controls.cascade.fillTypeList(tree);
-        benchmark::DoNotOptimize(controls.massPerMetre);
+        controls.cascade.fillTypeList();
+        benchmark::DoNotOptimize(controls.cascade.massPerMetre());
     }
 }
 BENCHMARK(FillTypeList);

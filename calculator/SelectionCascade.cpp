@@ -15,43 +15,43 @@ const TSListItem* selected(const TSList* entries, const PickList& list) {
     return &entries->Items[static_cast<std::size_t>(index)];
 }
 
-const TSListItem* selectedDiameter(const TSList& catalogue, const SelectionCascade::Controls& c) {
-    const TSListItem* type = selected(&catalogue, c.types);
-    return type ? selected(type->SubList, c.diameters) : nullptr;
-}
-
 } // namespace
 
-void SelectionCascade::fillTypeList(const TSList& catalogue) {
-    fill(c_.types, catalogue);
-    c_.types.setSelectedIndex(0);
-    typeChanged(catalogue);
+const TSListItem* SelectionCascade::selectedDiameter() const {
+    const TSListItem* type = selected(&catalogue_, c_.types);
+    return type ? selected(type->SubList, c_.diameters) : nullptr;
 }
 
-void SelectionCascade::typeChanged(const TSList& catalogue) {
+void SelectionCascade::fillTypeList() {
+    fill(c_.types, catalogue_);
+    c_.types.setSelectedIndex(0);
+    typeChanged();
+}
+
+void SelectionCascade::typeChanged() {
     c_.diameters.clear();
-    const TSListItem* type = selected(&catalogue, c_.types);
+    const TSListItem* type = selected(&catalogue_, c_.types);
     if (type == nullptr || type->SubList == nullptr || type->SubList->Items.empty()) {
         c_.thicknesses.clear();
         return;
     }
     fill(c_.diameters, *type->SubList);
     c_.diameters.setSelectedIndex(0);
-    diameterChanged(catalogue);
+    diameterChanged();
 }
 
-void SelectionCascade::diameterChanged(const TSList& catalogue) {
+void SelectionCascade::diameterChanged() {
     c_.thicknesses.clear();
-    const TSListItem* diameter = selectedDiameter(catalogue, c_);
+    const TSListItem* diameter = selectedDiameter();
     if (diameter == nullptr || diameter->SubList == nullptr || diameter->SubList->Items.empty())
         return;
     fill(c_.thicknesses, *diameter->SubList);
     c_.thicknesses.setSelectedIndex(0);
-    thicknessChanged(catalogue);
+    thicknessChanged();
 }
 
-void SelectionCascade::thicknessChanged(const TSList& catalogue) {
-    const TSListItem* diameter = selectedDiameter(catalogue, c_);
+void SelectionCascade::thicknessChanged() {
+    const TSListItem* diameter = selectedDiameter();
     const TSListItem* wall = diameter ? selected(diameter->SubList, c_.thicknesses) : nullptr;
     if (wall == nullptr)
         return;

@@ -23,5 +23,5 @@ bool KeyPressEvent::eventFilter(QObject* watched, QEvent* event) {
     else
         return false;
     handler_(watched, key);
-    return false;
+    return key == 0;
 }

@@ -5,8 +5,9 @@
 #include <functional>
 
 // Raises a key-press event with the typed character before the widget processes the key. Enter,
-// from the main keyboard or the keypad, is the carriage return (13). The key always goes on to the
-// widget's ordinary processing.
+// from the main keyboard or the keypad, is the carriage return (13). A handler that sets the key to
+// 0 swallows it, as on the platform the form comes from; otherwise the key goes on to the widget's
+// ordinary processing unchanged (another character written in its place is not typed instead).
 class KeyPressEvent final : public QObject {
     Q_OBJECT
 public:

@@ -15,8 +15,9 @@ concept FormClass = std::derived_from<T, TForm> && requires(T& form) {
     form.ApplyLayout();
 };
 
-// Whether the application makes the faces that layouts name known to Qt (registerLayoutFonts).
-enum class LayoutFaces { Registered, Left };
+// Whether the application makes the faces that layouts name known to Qt (registerLayoutFonts), or
+// leaves Qt to the faces the system has.
+enum class LayoutFaces { Registered, Unregistered };
 
 // The one application object: title, form creation and the message loop.
 class TApplication {

@@ -31,7 +31,8 @@ constexpr int kCollapsedHeight = 305;
 } // namespace
 
 // What the window wires its controls to: the calculator core, through these adapters, and the
-// screen reader.
+// screen reader. The cascade walks the built-in catalogue, constant data that is there before the
+// window is made, and keeps the mass per metre of the selected size.
 struct TMainForm::Wiring {
     ComboBoxPickList types;
     ComboBoxPickList diameters;
@@ -45,7 +46,7 @@ struct TMainForm::Wiring {
     explicit Wiring(TMainForm& form)
         : types(*form.TypeCB), diameters(*form.DiameterCB), thicknesses(*form.ThicknessCB),
           length(*form.LengthEdit), weight(*form.WeightEdit),
-          cascade({types, diameters, thicknesses, length, weight}, form.FMassPerMetre),
+          cascade({types, diameters, thicknesses, length, weight}, catalogue::tree()),
           announcer(ValueChangeAnnouncer::watch(
               form, {form.TypeCB, form.DiameterCB, form.ThicknessCB, form.LengthEdit, form.WeightEdit})) {}
 };
@@ -95,22 +96,23 @@ void TMainForm::BuildCatalogue() {
 }
 
 void TMainForm::FillTypeList() {
-    FWiring->cascade.fillTypeList(*FCatalogue);
+    FWiring->cascade.fillTypeList();
 }
 
 void TMainForm::TypeCBChange(QObject*) {
-    if (FCatalogue)
-        FWiring->cascade.typeChanged(*FCatalogue);
+    FWiring->cascade.typeChanged();
 }
 
 void TMainForm::DiameterCBChange(QObject*) {
-    if (FCatalogue)
-        FWiring->cascade.diameterChanged(*FCatalogue);
+    FWiring->cascade.diameterChanged();
 }
 
 void TMainForm::ThicknessCBChange(QObject*) {
-    if (FCatalogue)
-        FWiring->cascade.thicknessChanged(*FCatalogue);
+    FWiring->cascade.thicknessChanged();
+}
+
+double TMainForm::massPerMetre() const {
+    return FWiring->cascade.massPerMetre();
 }
 
 void TMainForm::CalcBtnClick(QObject*) {
@@ -123,7 +125,7 @@ void TMainForm::EditKeyPress(QObject*, char16_t& Key) {
 }
 
 void TMainForm::Calculate() {
-    conversion::calculate(FWiring->length, FWiring->weight, FMassPerMetre);
+    conversion::calculate(FWiring->length, FWiring->weight, massPerMetre());
     // The result is told even where it is what the boxes showed already.
     FWiring->announcer.tell(*LengthEdit);
     FWiring->announcer.tell(*WeightEdit);

@@ -1,5 +1,18 @@
 #pragma once
 
+// The calculator's window and where its behaviour starts.
+// - A pick: `QComboBox::activated` on a list reaches TypeCBChange, DiameterCBChange or
+//   ThicknessCBChange, which runs the cascade (calculator/SelectionCascade) from that list down:
+//   the lists below refilled, their first items selected, the mass per metre set anew, both boxes 0.
+// - A calculation: Enter in a box (EditKeyPress, through framework/KeyPressEvent) or the button
+//   (CalcBtnClick) runs Calculate: calculator/Conversion reads both boxes, computes the other
+//   quantity and writes both; a screen reader is told the result.
+// - A fold: a click on the toggle picture (RollImageClick) sets the window's outer height, 305 or
+//   660 pixels, through framework/WindowGeometry; framework/WindowFold then hides what the bottom
+//   edge cuts off and tells assistive technology whether the window is expanded.
+// Every handler is bound in ApplyLayout through framework/HandlerGuard, which shows an error that
+// escapes it and lets the program go on.
+
 #include "SelectionCascade.h"
 #include "TForm.h"
 #include "TSList.h"
@@ -27,9 +40,10 @@ public:
     void Label25Click(QObject* Sender);
     void RollImageClick(QObject* Sender);
 
-    // Read access for tests and tools; nothing in the program needs it.
+    // Read access for tests and tools; nothing in the program needs the catalogue's.
     const TSList* catalogue() const { return FCatalogue; }
-    double massPerMetre() const { return FMassPerMetre; }
+    // The mass in kilograms of one metre of the selected size, as the cascade set it.
+    double massPerMetre() const;
 
 private:
     void BuildCatalogue();
@@ -40,7 +54,6 @@ private:
 
     // The catalogue's root from FormCreate on: constant data, never changed or released.
     const TSList* FCatalogue = nullptr;
-    double FMassPerMetre = 0.0;
     std::unique_ptr<Wiring> FWiring;
 };
 

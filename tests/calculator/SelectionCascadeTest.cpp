@@ -38,27 +38,27 @@ class SelectionCascadeTest : public QObject {
 
     FakePickList types_, diameters_, thicknesses_;
     RecordingTextBox length_, weight_;
-    double mass_ = -1.0;
     std::unique_ptr<SelectionCascade> cascade_;
+
+    double mass() const { return cascade_->massPerMetre(); }
 
     void userPicks(FakePickList& list, int index) {
         list.index = index;
         if (&list == &types_)
-            cascade_->typeChanged(smallCatalogue);
+            cascade_->typeChanged();
         else if (&list == &diameters_)
-            cascade_->diameterChanged(smallCatalogue);
+            cascade_->diameterChanged();
         else
-            cascade_->thicknessChanged(smallCatalogue);
+            cascade_->thicknessChanged();
     }
 
 private slots:
     void init() {
         types_ = {}, diameters_ = {}, thicknesses_ = {};
         length_ = {}, weight_ = {};
-        mass_ = -1.0;
         cascade_ = std::make_unique<SelectionCascade>(
-            SelectionCascade::Controls{types_, diameters_, thicknesses_, length_, weight_}, mass_);
-        cascade_->fillTypeList(smallCatalogue);
+            SelectionCascade::Controls{types_, diameters_, thicknesses_, length_, weight_}, smallCatalogue);
+        cascade_->fillTypeList();
     }
 
     void fillSelectsFirstEntryOfEveryLevel() {
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(diameters_.index, 0);
         QCOMPARE(thicknesses_.items, (Texts{"4", "3.5"}));
         QCOMPARE(thicknesses_.index, 0);
-        QCOMPARE(mass_, 1.58);
+        QCOMPARE(mass(), 1.58);
         QCOMPARE(length_.writes, Texts{"0"});
         QCOMPARE(weight_.writes, Texts{"0"});
     }
@@ -77,20 +77,20 @@ private slots:
         userPicks(diameters_, 1);
         QCOMPARE(thicknesses_.items, (Texts{"13", "4", "3"}));
         QCOMPARE(thicknesses_.index, 0);
-        QCOMPARE(mass_, 14.11);
+        QCOMPARE(mass(), 14.11);
         userPicks(thicknesses_, 1);
-        QCOMPARE(mass_, 5.23);
+        QCOMPARE(mass(), 5.23);
         QCOMPARE(diameters_.items, (Texts{"20", "57"}));
 
         userPicks(types_, 1);
         QCOMPARE(diameters_.items, (Texts{"10", "12"}));
         QCOMPARE(thicknesses_.items, (Texts{"2.5", "2"}));
-        QCOMPARE(mass_, 0.462);
+        QCOMPARE(mass(), 0.462);
         // Back to the first type: first items again, not the earlier selection.
         userPicks(types_, 0);
         QCOMPARE(diameters_.index, 0);
         QCOMPARE(thicknesses_.items, (Texts{"4", "3.5"}));
-        QCOMPARE(mass_, 1.58);
+        QCOMPARE(mass(), 1.58);
     }
 
     void everyPickResetsBothBoxes() {
@@ -110,13 +110,13 @@ private slots:
         userPicks(diameters_, 1);
         QVERIFY(thicknesses_.items.empty());
         QCOMPARE(thicknesses_.index, -1);
-        QCOMPARE(mass_, 0.462);
+        QCOMPARE(mass(), 0.462);
         QCOMPARE(length_.value, std::string("7"));
 
         userPicks(types_, 2);
         QVERIFY(diameters_.items.empty());
         QVERIFY(thicknesses_.items.empty());
-        QCOMPARE(mass_, 0.462);
+        QCOMPARE(mass(), 0.462);
     }
 };
 

@@ -252,6 +252,20 @@ private slots:
         QCOMPARE(returns, 2);
     }
 
+    void keyClearedByHandlerIsSwallowed() {
+        QLineEdit edit;
+        KeyPressEvent::bind(edit, [](QObject*, char16_t& key) {
+            if (key == u'x' || key == u'\r')
+                key = 0;
+        });
+        int returns = 0;
+        QObject::connect(&edit, &QLineEdit::returnPressed, [&] { ++returns; });
+        QTest::keyClicks(&edit, "axb");
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(edit.text(), QString("ab"));
+        QCOMPARE(returns, 0);
+    }
+
     void listSetByCodeRaisesNoChangeEvent() {
         QComboBox box;
         ComboBoxPickList list(box);

@@ -25,7 +25,7 @@ struct CalculatorWindow {
     // for the application's Run to show.
     explicit CalculatorWindow(bool layoutFonts = true, bool shown = true) {
         application = std::make_unique<TApplication>(argc, argv);
-        startProgram(layoutFonts ? LayoutFaces::Registered : LayoutFaces::Left);
+        startProgram(layoutFonts ? LayoutFaces::Registered : LayoutFaces::Unregistered);
         form = MainForm;
         if (!shown)
             return;
