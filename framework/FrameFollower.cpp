@@ -115,7 +115,9 @@ void FrameFollower::watch(QWindow* handle) {
 void FrameFollower::takeInFrame() {
     if (!handle_ || !handle_->handle() || frameTakenIn(window_) == handle_->frameMargins())
         return;
-    // A move to where the window is: the widget takes the frame in and sees no move.
+    // A move to where the window is: the widget takes the frame in and sees no move. Qt 6.4 to 6.11
+    // take a frame in at a move or resize alone (QWidgetWindow::updateMargins); no Qt report is
+    // known. Goes once Qt takes a new frame in by itself.
     QMoveEvent move(handle_->position(), handle_->position());
     QCoreApplication::sendEvent(handle_, &move);
 }

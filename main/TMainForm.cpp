@@ -60,7 +60,9 @@ TMainForm::~TMainForm() {
 
 void TMainForm::ApplyLayout() {
     applyStoredLayout(*this, *this);
-    // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales.
+    // The layout's 32-pixel icon, and the sizes that task bars and switchers ask at other scales. As
+    // bare pixels, not five PNGs to decode: 1.56 M of 90.2 M instructions and 0.16 MiB of memory to
+    // the first paint, time within the noise (tools/run-benchmarks --profile, Qt 6.4.2).
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(

@@ -13,10 +13,12 @@
 
 namespace {
 
-// Qt's AT-SPI bridge passes no change of these two states on (neither 6.4 nor 6.8 does), so a
-// screen reader keeps the state that it read first. The signal goes out as the bridge sends the
-// states that it does pass: over the bridge's own connection to the accessibility bus, which it names
-// "a11y", from the path under which it registers the control's interface.
+// Qt's AT-SPI bridge passes no change of these two states on (6.4 to 6.11 pass checked, active,
+// enabled and, from 6.8, focused alone; no Qt report is known), so a screen reader keeps the state
+// that it read first. The signal goes out as the bridge sends the states that it does pass: over
+// the bridge's own connection to the accessibility bus, which it names "a11y", from the path under
+// which it registers the control's interface. Goes once the bridge passes on tellExpandedChange's
+// event itself.
 void sendOverAtSpi(QAccessibleInterface& accessible) {
     const QDBusConnection bus(QStringLiteral("a11y"));
     if (!bus.isConnected())

@@ -9,7 +9,8 @@ class QWidget;
 // A window's polite messages for assistive technology, heard without the focus moving. Where Qt has
 // an announcement event (6.8 on), each message is one, from the window. Qt 6.4 has none, but a
 // screen reader speaks a notification when it shows itself, so there each message is the window's
-// notification showing itself anew.
+// notification showing itself anew: that path goes once no release is built with a Qt older than
+// 6.8 (Debian 12 and Ubuntu 24.04 ship 6.4.2).
 class Announcement final : public QObject {
     Q_OBJECT
 public:

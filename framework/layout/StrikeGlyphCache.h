@@ -7,5 +7,6 @@ class QFont;
 // again, and a full edit box answers a key three times as slowly. Gives the engine that draws the
 // font its cache back; it draws the same glyphs from it. Does nothing where the engine caches
 // already, where FreeType does not draw the font, or under another Qt release than the one the
-// program was built against.
+// program was built against. Qt 6.11 still turns the cache off for every face without outlines
+// (QFontEngineFT::init); no Qt report is known. Goes once Qt caches a monochrome strike face again.
 void cacheStrikeGlyphs(const QFont& font);

@@ -20,7 +20,8 @@ quint32 little(const QByteArray& bytes, qsizetype at, int size) {
 
 // The layout's bitmaps are uncompressed 8-bit Windows bitmaps with a palette, as the picture script
 // writes them. Read here rather than by Qt's image reader, whose first use looks through every
-// image format plugin installed, at a cost to every start.
+// image format plugin installed, at a cost to every start: 0.29 M of 90.2 M instructions to the
+// first paint, time within the noise (tools/run-benchmarks --profile, Qt 6.4.2).
 QImage readBitmap(const QByteArray& bytes) {
     constexpr qsizetype kInfo = 14, kPalette = kInfo + 40;
     if (bytes.size() < kPalette || !bytes.startsWith("BM") || little(bytes, kInfo, 4) != 40 ||

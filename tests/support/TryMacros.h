@@ -7,6 +7,8 @@
 // Qt 6.8 and 6.9 convert the timeout's count to int inside QTRY_IMPL, which expands here, so
 // -Wconversion would report Qt's own lines as ours. Only that waiting loop is let through: each
 // macro checks its expression once more after it, where its conversions are still reported.
+// 6.8.2 needs it, 6.4.2 (int throughout) and 6.10.2 (std::chrono) not; no Qt report is known. Goes
+// once no build has Qt 6.8 (Debian 13's and the Windows one do).
 #define PIPECALC_QTRY_WAIT(expr, timeout)                                                                    \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wconversion\"")                        \
         QTRY_IMPL(expr, timeout) _Pragma("GCC diagnostic pop")
