@@ -7,8 +7,8 @@
 #     notices; the folder is one of the user's choice;
 #   - what it installed there: the program with its DLLs, plugins, Qt's Russian texts and
 #     third-party notices, the Start-menu entries in Russian, the entry in the list of programs with
-#     all its values, and the program itself, in which 12,5 m of the first pipe (20 × 4) weigh
-#     19,75 kg;
+#     all its values, and the program itself, which reads Qt's texts from its folder and in which
+#     12,5 m of the first pipe (20 × 4) weigh 19,75 kg;
 #   - run again, through its pages, it asks in Russian whether to uninstall the installed version
 #     and offers that version's folder; then once more silently (/S): each time into that folder,
 #     with nothing of the version before left behind;
@@ -168,8 +168,9 @@ files=$(find "$folder" -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ kb 
 [ "$size" -ge $((files * 98 / 100)) ] && [ "$size" -le $((files * 102 / 100 + 8)) ] ||
     fail "EstimatedSize $size kB, the files $files kB"
 
-# The installed program, used as a user does; the boxes' texts are read through the clipboard.
-wine "$folder/pipecalc.exe" &
+# The installed program, used as a user does; the boxes' texts are read through the clipboard. Wine
+# lists the files that it opens, among which Qt's Russian texts must be the ones in its folder.
+WINEDEBUG=trace+file wine "$folder/pipecalc.exe" 2>"$TMPDIR/program-files.log" &
 program=$!
 window=$(wait_for_window --name 'Трубный калькулятор')
 wait_for_frame "$window"
@@ -188,6 +189,8 @@ close_by_window_manager "$window"
 status=0
 wait_for_end "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
+grep -q -F 'C:\\' <(grep -F 'translations\\qtbase_ru.qm' "$TMPDIR/program-files.log") ||
+    fail "the installed program did not open its translations\qtbase_ru.qm: $(grep -F qtbase_ru "$TMPDIR/program-files.log" | head -5)"
 settle
 snapshot >"$TMPDIR/installed"
 
