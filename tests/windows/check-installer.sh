@@ -189,8 +189,9 @@ close_by_window_manager "$window"
 status=0
 wait_for_end "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
-grep -q -F 'C:\\' <(grep -F 'translations\\qtbase_ru.qm' "$TMPDIR/program-files.log") ||
-    fail "the installed program did not open its translations\qtbase_ru.qm: $(grep -F qtbase_ru "$TMPDIR/program-files.log" | head -5)"
+# Qt looks for the file before it opens it: an open from the C: drive, where the program is.
+grep -a -q -E 'CreateFileW L"[^"]*C:[^"]*translations\\\\qtbase_ru\.qm"' "$TMPDIR/program-files.log" ||
+    fail "the installed program did not open its translations\qtbase_ru.qm: $(grep -a -F qtbase_ru "$TMPDIR/program-files.log" | head -5)"
 settle
 snapshot >"$TMPDIR/installed"
 

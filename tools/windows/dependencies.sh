@@ -166,7 +166,10 @@ add_qt_translation() {
     source=$(dpkg-deb -f "$deb" Source)
     source=${source:-$package}
     source_version=$version
-    [[ $source == *'('*')' ]] && source_version=$(sed 's/.*(\(.*\))$/\1/' <<<"$source")
+    if [[ $source == *'('*')' ]]; then
+        source_version=${source##*(}
+        source_version=${source_version%)}
+    fi
     source=${source%% *}
     (cd "$work/source" && apt-get source -qq --download-only "$source=$source_version" >/dev/null 2>&1) ||
         (cd "$work/source" && apt-get source --download-only "$source=$source_version") >&2 || return 1
