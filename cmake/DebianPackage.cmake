@@ -1,8 +1,10 @@
 # The Debian package: `cpack -G DEB` in a build folder. Its dependencies are what dpkg-shlibdeps
-# finds the program linked against, and the two packages that the program loads at run time
-# without linking them: the layout's faces and Qt's Wayland platform.
+# finds the program linked against and Qt's translations, which the program loads at run time for
+# Qt's own texts in Russian; it recommends the two other packages that it loads without linking
+# them: the layout's faces and Qt's Wayland platform.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

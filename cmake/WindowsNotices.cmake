@@ -8,8 +8,9 @@
 set(third_party ${PIPECALC_THIRD_PARTY})
 set(template ${PROJECT_SOURCE_DIR}/resources/third-party-notices.txt.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
-foreach(part IN ITEMS qt6-base.source qt6-base.configure qt6-base.patch libjpeg-turbo.source
-                      libjpeg-turbo.configure runtime.packages compiler.version)
+foreach(part IN ITEMS qt6-base.source qt6-base.configure qt6-base.patch qt6-translations.source
+                      qt6-translations.copyright libjpeg-turbo.source libjpeg-turbo.configure runtime.packages
+                      compiler.version)
     if(NOT EXISTS ${third_party}/${part})
         message(FATAL_ERROR "${third_party} lacks ${part}: not a folder that tools/windows/dependencies.sh made")
     endif()
@@ -49,6 +50,7 @@ function(read_source file prefix)
 endfunction()
 
 read_source(${third_party}/qt6-base.source QT)
+read_source(${third_party}/qt6-translations.source QT_TRANSLATIONS)
 read_source(${third_party}/libjpeg-turbo.source JPEG)
 set(QT_VERSION ${Qt6_VERSION})
 # Debian's mingw-w64 compilers tell their major version alone; the package's version is whole.
@@ -108,8 +110,9 @@ string(CONFIGURE "${notices}" notices @ONLY)
 set(texts
     "The project's changes to Qt's source" qt6-base.patch
     "GNU Lesser General Public License, version 3 (Qt)" LGPL-3.0-only.txt
-    "GNU General Public License, version 3 (Qt, GCC's runtime)" GPL-3.0-only.txt
+    "GNU General Public License, version 3 (Qt, its translations, GCC's runtime)" GPL-3.0-only.txt
     "qt6-base: Debian's copyright file" qt6-base.copyright
+    "qt6-translations: Debian's copyright file" qt6-translations.copyright
     "libjpeg-turbo: LICENSE.md" libjpeg-turbo.LICENSE.md
     "libjpeg-turbo: README.ijg" libjpeg-turbo.README.ijg
     "libjpeg-turbo: Debian's copyright file" libjpeg-turbo.copyright)

@@ -38,6 +38,13 @@ else()
     set(style_plugin Qt6::QWindowsVistaStylePlugin)
 endif()
 install(FILES $<TARGET_FILE:${style_plugin}> DESTINATION styles)
+# Qt's own texts in Russian, where Qt looks for its translations in a program's folder.
+set(PIPECALC_QT_TRANSLATION ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ru.qm)
+if(EXISTS ${PIPECALC_QT_TRANSLATION})
+    install(FILES ${PIPECALC_QT_TRANSLATION} DESTINATION translations)
+else()
+    message(WARNING "${PIPECALC_QT_TRANSLATION} is missing: the packages leave Qt's own texts in English")
+endif()
 
 # The compiler's own runtime, which the program and Qt are linked against.
 if(MINGW)

@@ -3,6 +3,7 @@
 #include "AccessibleInterfaces.h"
 #include "DropDownListStyle.h"
 #include "PixelFont.h"
+#include "QtTranslation.h"
 #include "TerminationRequest.h"
 #include "WindowPlacement.h"
 
@@ -21,6 +22,7 @@ TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
 
 TApplication::~TApplication() {
     mainForm_.reset();
+    qtTexts_.reset();
     app_.reset();
     if (Application == this)
         Application = nullptr;
@@ -36,6 +38,9 @@ void TApplication::Initialize(LayoutFaces faces) {
     // A host that made its own QApplication (a test, say) keeps it.
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Qt's own texts in Russian, the one language of the program's windows, whatever the user's
+    // locale; installed before any widget exists, which then has nothing to translate anew.
+    qtTexts_ = installQtTranslation(QLocale::Russian);
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     if (faces == LayoutFaces::Registered)
         registerLayoutFonts();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <concepts>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // Makes Qt's application ready: Qt's own texts in Russian, the drop-down lists' style, the
+    // layout's faces unless left out, the accessibility factory.
     void Initialize(LayoutFaces faces = LayoutFaces::Registered);
     void SetTitle(const QString& title);
     // The desktop entry that the windows belong to (its file name without ".desktop"): the Wayland
@@ -59,6 +62,7 @@ private:
     int& argc_;
     char** argv_;
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
 };
 

@@ -1,7 +1,9 @@
 #include "GuiTestSupport.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -184,6 +186,29 @@ private slots:
         QCOMPARE(thicknesses()->count(), 7);
         QCOMPARE(mass(), 1.58);
         QCOMPARE(length()->text(), QString("5"));
+    }
+
+    // Qt's own texts are Russian too, whatever the locale (the tests run in C's): a box's menu.
+    void boxMenuInRussian_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("length") << "LengthEdit";
+        QTest::newRow("mass") << "WeightEdit";
+    }
+    void boxMenuInRussian() {
+        QFETCH(QString, box);
+        QLineEdit* edit = window_->box(qPrintable(box));
+        const QPoint spot = edit->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, spot, edit->mapToGlobal(spot));
+        QApplication::sendEvent(edit, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "the box opened no menu");
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0);
+        menu->close();
+        QCOMPARE(items, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                     "В&ставить", "Удалить", "Выделить всё"}));
     }
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package: lintian finds no error, the desktop file and metainfo it installs are
 # valid, and in a fresh root of the release it was built on `apt-get install ./PACKAGE.deb` installs
-# it with its dependencies, and the installed program starts and ends cleanly when asked to.
+# it with its dependencies, Qt's Russian texts among them, and the installed program starts and
+# ends cleanly when asked to.
 #   check-package.sh PACKAGE.deb ARTIFACT_DIR CACHE_DIR SCREENSHOT
 # The minimal root that debootstrap makes is kept in CACHE_DIR and unpacked afresh for each run.
 set -euo pipefail
@@ -65,6 +66,9 @@ in_root() {
 in_root sh -c "apt-get update -qq && apt-get install -y -qq ./tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
     { tail -30 "$work/apt.log" >&2; exit 1; }
 grep -E '^(Setting up|Unpacking) pipecalc' "$work/apt.log"
+# Qt's own texts in Russian come with the package, where Debian's Qt looks for its translations.
+[ -f "$root/usr/share/qt6/translations/qtbase_ru.qm" ] ||
+    { echo "installed without Qt's Russian texts (Depends: $(dpkg-deb -f "$deb" Depends))" >&2; exit 1; }
 
 # The installed program, on the offscreen platform; it ends its message loop when asked to
 # (SIGTERM), once it takes that request, that is once it is in the loop.

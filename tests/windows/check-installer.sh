@@ -5,9 +5,10 @@
 #     no licence to accept, every text with room for its lines, the program's name in the footer,
 #     and on the last page the offer to start the program, which then starts, and to show the
 #     notices; the folder is one of the user's choice;
-#   - what it installed there: the program with its DLLs, plugins and third-party notices, the
-#     Start-menu entries in Russian, the entry in the list of programs with all its values, and
-#     the program itself, in which 12,5 m of the first pipe (20 × 4) weigh 19,75 kg;
+#   - what it installed there: the program with its DLLs, plugins, Qt's Russian texts and
+#     third-party notices, the Start-menu entries in Russian, the entry in the list of programs with
+#     all its values, and the program itself, which reads Qt's texts from its folder and in which
+#     12,5 m of the first pipe (20 × 4) weigh 19,75 kg;
 #   - run again, through its pages, it asks in Russian whether to uninstall the installed version
 #     and offers that version's folder; then once more silently (/S): each time into that folder,
 #     with nothing of the version before left behind;
@@ -116,7 +117,8 @@ close_by_window_manager "$window"
 settle
 
 for file in pipecalc.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
-    libwinpthread-1.dll platforms/qwindows.dll styles/qmodernwindowsstyle.dll THIRD-PARTY-NOTICES.txt Uninstall.exe; do
+    libwinpthread-1.dll platforms/qwindows.dll styles/qmodernwindowsstyle.dll translations/qtbase_ru.qm \
+    THIRD-PARTY-NOTICES.txt Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ ! -e "$drive_c/Program Files/Pipe Calculator" ] || fail "something was installed in the default folder too"
@@ -129,7 +131,8 @@ notices=$folder/THIRD-PARTY-NOTICES.txt
 [ "$(head -c 3 "$notices" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the notices are not marked as UTF-8"
 for text in 'GNU Lesser General Public License' 'GNU GENERAL PUBLIC LICENSE' 'snapshot.debian.org/package/qt6-base/' \
     'apt-get source qt6-base=' 'based in part on the work of the Independent JPEG Group' \
-    'snapshot.debian.org/package/libjpeg-turbo/' 'GCC RUNTIME LIBRARY EXCEPTION' 'mingw-w64'; do
+    'snapshot.debian.org/package/libjpeg-turbo/' 'GCC RUNTIME LIBRARY EXCEPTION' 'mingw-w64' \
+    'snapshot.debian.org/package/qt6-translations/' 'The Qt Company GPL Exception 1.0'; do
     grep -q -F "$text" "$notices" || fail "the notices lack \"$text\""
 done
 python3 - "${installer%.exe}.zip" "$notices" <<'EOF' || fail "the zip lacks the installed notices"
@@ -165,8 +168,9 @@ files=$(find "$folder" -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ kb 
 [ "$size" -ge $((files * 98 / 100)) ] && [ "$size" -le $((files * 102 / 100 + 8)) ] ||
     fail "EstimatedSize $size kB, the files $files kB"
 
-# The installed program, used as a user does; the boxes' texts are read through the clipboard.
-wine "$folder/pipecalc.exe" &
+# The installed program, used as a user does; the boxes' texts are read through the clipboard. Wine
+# lists the files that it opens, among which Qt's Russian texts must be the ones in its folder.
+WINEDEBUG=trace+file wine "$folder/pipecalc.exe" 2>"$TMPDIR/program-files.log" &
 program=$!
 window=$(wait_for_window --name 'Трубный калькулятор')
 wait_for_frame "$window"
@@ -185,6 +189,9 @@ close_by_window_manager "$window"
 status=0
 wait_for_end "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
+# Qt looks for the file before it opens it: an open from the C: drive, where the program is.
+grep -a -q -E 'CreateFileW L"[^"]*C:[^"]*translations\\\\qtbase_ru\.qm"' "$TMPDIR/program-files.log" ||
+    fail "the installed program did not open its translations\qtbase_ru.qm: $(grep -a -F qtbase_ru "$TMPDIR/program-files.log" | head -5)"
 settle
 snapshot >"$TMPDIR/installed"
 

@@ -143,6 +143,48 @@ if [ ! -f "$prefix/complete" ]; then
     touch "$prefix/complete"
 fi
 
+# Qt's own texts in Russian, which qtbase's source does not hold: qtbase_ru.qm from Debian's
+# architecture-independent package of Qt's translations for the same Qt version, where this Qt
+# looks for them (translations/ in its prefix), with its source and copyright for the notices. It
+# takes no part in building Qt, so a Qt already in the cache is given it as it is.
+qt_translation=$qt_prefix/translations/qtbase_ru.qm
+add_qt_translation() {
+    local work=$prefix/work/qt6-translations package=qt6-translations-l10n upstream version='' candidate
+    local deb source source_version
+    upstream=$(sed 's/^[0-9]*://; s/[+~-].*//' <<<"$qt_version")
+    for candidate in $(apt-cache show "$package" | sed -n 's/^Version: //p'); do
+        [[ $candidate == "$upstream"[-+~]* ]] && version=$candidate
+    done
+    [ -n "$version" ] || { echo "the archive has no $package of Qt $upstream" >&2; return 1; }
+    rm -rf "$work"
+    mkdir -p "$work/source"
+    (cd "$work" && apt-get download -qq "$package=$version" 2>/dev/null) ||
+        (cd "$work" && apt-get download "$package=$version") >&2 || return 1
+    deb=$(find "$work" -maxdepth 1 -name '*.deb')
+    dpkg-deb -x "$deb" "$work/files"
+    # The Source field names the source package, with its version when that differs.
+    source=$(dpkg-deb -f "$deb" Source)
+    source=${source:-$package}
+    source_version=$version
+    if [[ $source == *'('*')' ]]; then
+        source_version=${source##*(}
+        source_version=${source_version%)}
+    fi
+    source=${source%% *}
+    (cd "$work/source" && apt-get source -qq --download-only "$source=$source_version" >/dev/null 2>&1) ||
+        (cd "$work/source" && apt-get source --download-only "$source=$source_version") >&2 || return 1
+    describe_source "$source" "$source_version" "$work/source" >"$notices_folder/qt6-translations.source"
+    cp "$work/files/usr/share/doc/$package/copyright" "$notices_folder/qt6-translations.copyright"
+    mkdir -p "$(dirname "$qt_translation")"
+    cp "$work/files/usr/share/qt6/translations/qtbase_ru.qm" "$qt_translation.part"
+    mv "$qt_translation.part" "$qt_translation"
+    rm -rf "$prefix/work"
+}
+if [ ! -f "$qt_translation" ]; then
+    echo "Adding Qt's Russian texts to the Windows Qt in $qt_prefix"
+    add_qt_translation
+fi
+
 # The rest of a Windows build's settings are its preset's (CMakePresets.json), among them: Qt's
 # plugins' targets, which Debian's Qt leaves out unless asked and the package takes its plugins
 # from; and the interpreter by the name that every release has, since the tests run outside

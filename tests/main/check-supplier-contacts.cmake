@@ -1,0 +1,60 @@
+# The supplier's contacts as a build is given them: each value of the table, set alone over the
+# defaults, is taken or stops the configuring with a message that names its variable.
+#   cmake -DMODULE=cmake/SupplierContacts.cmake -P check-supplier-contacts.cmake
+set(failures "")
+function(expect outcome variable value)
+    execute_process(COMMAND ${CMAKE_COMMAND} "-D${variable}=${value}" -P ${MODULE}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(outcome STREQUAL taken AND NOT status EQUAL 0)
+        string(APPEND failures "  ${variable}=\"${value}\" was refused:\n${output}\n")
+    elseif(outcome STREQUAL refused AND (status EQUAL 0 OR NOT output MATCHES "${variable} must"))
+        string(APPEND failures "  ${variable}=\"${value}\" was not refused with a message:\n${output}\n")
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+expect(taken SUPPLIER_SITE "https://www.omrelit.example")
+expect(taken SUPPLIER_SITE "http://omrelit.example")
+expect(taken SUPPLIER_SITE "https://омрелит.рф/трубы")
+expect(taken SUPPLIER_SITE "https://omrelit.example:8080/zakaz?tip=1#forma")
+expect(taken SUPPLIER_SITE "https://omrelit.example/%D1%82%D1%80%D1%83%D0%B1%D1%8B")
+# An option for the opener, a blank, no scheme or another one, no host, what a strict reader of
+# links refuses.
+expect(refused SUPPLIER_SITE "--version")
+expect(refused SUPPLIER_SITE "https://omrelit.example/трубы и отводы")
+expect(refused SUPPLIER_SITE " https://omrelit.example")
+expect(refused SUPPLIER_SITE "www.omrelit.example")
+expect(refused SUPPLIER_SITE "ftp://omrelit.example")
+expect(refused SUPPLIER_SITE "file:///etc/passwd")
+expect(refused SUPPLIER_SITE "https://")
+expect(refused SUPPLIER_SITE "https:///zakaz")
+expect(refused SUPPLIER_SITE "https://omrelit.example/100%")
+expect(refused SUPPLIER_SITE "https://omrelit.example/a|b")
+expect(refused SUPPLIER_SITE "")
+
+expect(taken SUPPLIER_MAIL "info@omrelit.example")
+expect(taken SUPPLIER_MAIL "заказ@омрелит.рф")
+expect(taken SUPPLIER_MAIL "sales.dept+orders@mail.omrelit.example")
+expect(refused SUPPLIER_MAIL "--version")
+expect(refused SUPPLIER_MAIL "info @omrelit.example")
+expect(refused SUPPLIER_MAIL "заказ@омрелит.рф, info@omrelit.example")
+expect(refused SUPPLIER_MAIL "info.omrelit.example")
+expect(refused SUPPLIER_MAIL "@omrelit.example")
+expect(refused SUPPLIER_MAIL "info@")
+expect(refused SUPPLIER_MAIL "info@omrelit")
+expect(refused SUPPLIER_MAIL "info@@omrelit.example")
+expect(refused SUPPLIER_MAIL "info@omrelit..example")
+expect(refused SUPPLIER_MAIL "mailto:info@omrelit.example")
+expect(refused SUPPLIER_MAIL "Омрелит <info@omrelit.example>")
+expect(refused SUPPLIER_MAIL "info@omrelit.example?cc=all@omrelit.example")
+expect(refused SUPPLIER_MAIL "")
+
+# The other values end up in the program's strings alone.
+expect(taken SUPPLIER_ADDRESS "г. Примерный, ул. Трубная, д. 1 (вход со двора)")
+expect(refused SUPPLIER_ADDRESS "ул. \"Трубная\"")
+expect(refused SUPPLIER_PHONE1 "тел.: 12\\34")
+
+if(failures)
+    message(FATAL_ERROR "supplier values judged wrongly:\n${failures}")
+endif()
+message(STATUS "every supplier value of the table was taken or refused as it should be")
