@@ -3,12 +3,20 @@
 # value that would end its string early, or that the opener would take for an option or refuse (a
 # blank, a character that an address may not hold), stops the configuring with a message.
 # Included by main/CMakeLists.txt; `cmake -DSUPPLIER_...=VALUE -P` runs the same checks alone.
-set(SUPPLIER_ADDRESS "123456, г. Примерный, ул. Трубная, д. 1, офис 10" CACHE STRING "Supplier's postal address, postcode first")
-set(SUPPLIER_PHONE1 "тел.: (3800) 12-34-51" CACHE STRING "Supplier's first telephone, area code in brackets")
-set(SUPPLIER_PHONE2 "тел.: (3800) 12-34-52" CACHE STRING "Supplier's second telephone, area code in brackets")
-set(SUPPLIER_PHONE3 "факс: (3800) 12-34-53" CACHE STRING "Supplier's third telephone, area code in brackets")
-set(SUPPLIER_MAIL "info@omrelit.example" CACHE STRING "Supplier's e-mail address")
-set(SUPPLIER_SITE "https://www.omrelit.example" CACHE STRING "Supplier's web address, with its scheme")
+# Each value is the whole text of its label, caption included. A default changed here reaches only
+# a new build folder: an existing one keeps the value in its cache (`cmake -U 'SUPPLIER_*'` drops it).
+set(SUPPLIER_ADDRESS "123456, г. Примерный, ул. Трубная, д. 1, офис 10" CACHE STRING
+    "Supplier's postal address on one line, postcode first: the whole text of its label")
+set(SUPPLIER_PHONE1 "тел.: (3800) 12-34-51" CACHE STRING
+    "Supplier's first telephone, area code in brackets: the whole text of its label, caption (тел.:) included")
+set(SUPPLIER_PHONE2 "тел.: (3800) 12-34-52" CACHE STRING
+    "Supplier's second telephone, area code in brackets: the whole text of its label, caption (тел.:) included")
+set(SUPPLIER_PHONE3 "факс: (3800) 12-34-53" CACHE STRING
+    "Supplier's third telephone, area code in brackets: the whole text of its label, caption (факс:) included")
+set(SUPPLIER_MAIL "info@omrelit.example" CACHE STRING
+    "Supplier's e-mail address, shown after the label \"e-mail: \" and opened as mailto:")
+set(SUPPLIER_SITE "https://www.omrelit.example" CACHE STRING
+    "Supplier's web address with its scheme, shown and opened as it stands")
 
 foreach(value IN ITEMS SUPPLIER_ADDRESS SUPPLIER_PHONE1 SUPPLIER_PHONE2 SUPPLIER_PHONE3 SUPPLIER_MAIL SUPPLIER_SITE)
     if(${value} MATCHES "[\"\\\\]")
