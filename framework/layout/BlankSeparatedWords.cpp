@@ -33,28 +33,38 @@ protected:
 
 private:
     bool keyPressed(const QKeyEvent& key) {
-        const QString text = edit_.text();
-        const int cursor = edit_.cursorPosition();
-        const int after = nextWordStart(text, cursor);
-        const int before = previousWordStart(text, cursor);
-        // As Qt does, the keys go the way they point on the screen: in a right-to-left text the next
-        // word to the right is the one before.
-        const bool leftToRight = !text.isRightToLeft();
+        // Every platform binds its word keys with a modifier: typing goes past at once, without
+        // a look at a text that may be long.
+        if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
         if (key.matches(QKeySequence::MoveToNextWord))
-            edit_.setCursorPosition(leftToRight ? after : before);
+            edit_.setCursorPosition(rightward());
         else if (key.matches(QKeySequence::MoveToPreviousWord))
-            edit_.setCursorPosition(leftToRight ? before : after);
+            edit_.setCursorPosition(leftward());
         else if (key.matches(QKeySequence::SelectNextWord))
-            selectTo(leftToRight ? after : before);
+            selectTo(rightward());
         else if (key.matches(QKeySequence::SelectPreviousWord))
-            selectTo(leftToRight ? before : after);
+            selectTo(leftward());
         else if (key.matches(QKeySequence::DeleteEndOfWord))
-            deleteTo(after);
+            deleteTo(nextWordStart(edit_.text(), edit_.cursorPosition()));
         else if (key.matches(QKeySequence::DeleteStartOfWord))
-            deleteTo(before);
+            deleteTo(previousWordStart(edit_.text(), edit_.cursorPosition()));
         else
             return false;
         return true;
+    }
+
+    // As Qt does, the keys go the way they point on the screen: in a right-to-left text the word to
+    // the right is the one before.
+    int rightward() const {
+        const QString text = edit_.text();
+        return text.isRightToLeft() ? previousWordStart(text, edit_.cursorPosition())
+                                    : nextWordStart(text, edit_.cursorPosition());
+    }
+    int leftward() const {
+        const QString text = edit_.text();
+        return text.isRightToLeft() ? nextWordStart(text, edit_.cursorPosition())
+                                    : previousWordStart(text, edit_.cursorPosition());
     }
 
     // The selection's far end moves; the end it grew from stays.
