@@ -22,7 +22,7 @@ std::vector<int> unitStarts(const QString& text, QAccessible::TextBoundaryType u
     }
     if (unit == QAccessible::NoBoundary)
         return starts;
-    // The words are the box's own, which end at spaces only.
+    // The words are the boxes' own, which end at spaces only.
     if (unit == QAccessible::WordBoundary) {
         for (int at = nextWordStart(text, 0); at < length; at = nextWordStart(text, at))
             starts.push_back(at);
