@@ -1,5 +1,6 @@
 #include "StoredLayout.h"
 
+#include "BlankSeparatedWords.h"
 #include "LabelLayout.h"
 #include "OneLineInput.h"
 #include "PixelFont.h"
@@ -10,8 +11,10 @@
 void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
     keepScreenFont(form, pixelFont(QStringLiteral("MS Sans Serif"), 11));
     layout.setupUi(&form);
-    keepInsertionsToOneLine(*layout.LengthEdit);
-    keepInsertionsToOneLine(*layout.WeightEdit);
+    for (QLineEdit* box : {layout.LengthEdit, layout.WeightEdit}) {
+        keepInsertionsToOneLine(*box);
+        keepWordsToBlanks(*box);
+    }
     form.setWindowTitle(kProgramTitle);
     // On Windows a fixed dialog frame: the window's size is fixed, and a resizable frame would show
     // resize cursors at its edges that resize nothing.

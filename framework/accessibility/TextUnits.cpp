@@ -1,5 +1,7 @@
 #include "TextUnits.h"
 
+#include "WordStarts.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -20,15 +22,18 @@ std::vector<int> unitStarts(const QString& text, QAccessible::TextBoundaryType u
     }
     if (unit == QAccessible::NoBoundary)
         return starts;
-    const auto type = unit == QAccessible::WordBoundary       ? QTextBoundaryFinder::Word
-                      : unit == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
-                                                              : QTextBoundaryFinder::Grapheme;
+    // The words are the boxes' own, which end at spaces only.
+    if (unit == QAccessible::WordBoundary) {
+        for (int at = nextWordStart(text, 0); at < length; at = nextWordStart(text, at))
+            starts.push_back(at);
+        return starts;
+    }
+    const auto type =
+        unit == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence : QTextBoundaryFinder::Grapheme;
     QTextBoundaryFinder finder(type, text);
     qsizetype last = 0;
     for (qsizetype at = finder.toNextBoundary(); at > last && at < length; at = finder.toNextBoundary()) {
-        if (type != QTextBoundaryFinder::Word ||
-            (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
-            starts.push_back(static_cast<int>(at));
+        starts.push_back(static_cast<int>(at));
         last = at;
     }
     return starts;

@@ -2,6 +2,7 @@
 
 #include "Announcement.h"
 #include "SupplierContacts.h"
+#include "WordGestures.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -485,6 +486,55 @@ private slots:
             }
         }
         qInfo("longest query: %.2f ms", watchdog.longestMilliseconds());
+    }
+
+    // A word of a box, as assistive technology reads it, ends at spaces only: it is what the box's
+    // double click selects, and the next starts where the box's word key stops.
+    void wordsAreTheBoxs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("a result") << "19,75" << QStringList{"19,75"};
+        QTest::newRow("an exponent") << "1.5e-3" << QStringList{"1.5e-3"};
+        QTest::newRow("a unit and a range") << "кг/м 1,5-2" << QStringList{"кг/м ", "1,5-2"};
+        QTest::newRow("spaces") << "  12,5 кг.  Итог?" << QStringList{"  ", "12,5 ", "кг.  ", "Итог?"};
+        QTest::newRow("a tab and a no-break space")
+            << "1\t000\u00A0000 м" << QStringList{"1\t000\u00A0000 ", "м"};
+    }
+    void wordsAreTheBoxs() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QLineEdit* box = window_->box("LengthEdit");
+        box->setText(text);
+        QAccessibleTextInterface* textInterface = accessibleOf(box)->textInterface();
+        QStringList read;
+        QList<int> ends;
+        for (int offset = 0; offset < text.size(); offset = ends.last()) {
+            int start = -1;
+            int end = -1;
+            const QString word = textInterface->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+            QCOMPARE(start, offset);
+            QVERIFY2(end > offset, qPrintable(word));
+            int lastStart = -1;
+            int lastEnd = -1;
+            QCOMPARE(textInterface->textAtOffset(end - 1, QAccessible::WordBoundary, &lastStart, &lastEnd),
+                     word);
+            read << word;
+            ends << end;
+        }
+        QCOMPARE(read, words);
+
+        QList<int> stops;
+        box->setFocus();
+        box->setCursorPosition(0);
+        while (box->cursorPosition() < text.size() && stops.size() < words.size()) {
+            pressKey(box, QKeySequence::MoveToNextWord);
+            stops << box->cursorPosition();
+        }
+        QCOMPARE(stops, ends);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            doubleClick(box, pointOnCharacter(box, ends[i] - 1));
+            QCOMPARE(box->selectedText(), words[i]);
+        }
     }
 
     // A box's or a list's value is one run of attributes, whatever offset is asked, so that a screen

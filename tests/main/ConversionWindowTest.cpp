@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "RequiredLocale.h"
+#include "WordGestures.h"
 #include "WorkedExamples.h"
 
 #include <QClipboard>
@@ -214,6 +215,33 @@ private slots:
         QTest::keyClicks(length(), "x.");
         QCOMPARE(length()->text(), QString("1,50x."));
         QCOMPARE(weight()->text(), QString("2,37"));
+    }
+
+    // A result is one word: a double click takes it whole, to be copied and pasted as the number it
+    // is; the word keys pass over its comma, and their deletions undo; Enter goes on calculating.
+    void resultIsOneWord() {
+        typeInto(length(), "12.5");
+        run(Trigger::ReturnInLength);
+        QCOMPARE(weight()->text(), QString("19,75"));
+        doubleClick(weight(), pointOnCharacter(weight(), 1));
+        QCOMPARE(weight()->selectedText(), QString("19,75"));
+        pressKey(weight(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("19,75"));
+
+        weight()->setCursorPosition(0);
+        pressKey(weight(), QKeySequence::MoveToNextWord);
+        QCOMPARE(weight()->cursorPosition(), 5);
+        pressKey(weight(), QKeySequence::DeleteStartOfWord);
+        QCOMPARE(weight()->text(), QString());
+        pressKey(weight(), QKeySequence::Undo);
+        QCOMPARE(weight()->text(), QString("19,75"));
+
+        typeInto(length(), "");
+        typeInto(weight(), "");
+        pressKey(weight(), QKeySequence::Paste);
+        QTest::keyClick(weight(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(length()->text(), QString("12,50"));
+        QCOMPARE(weight()->text(), QString("19,75"));
     }
 };
 

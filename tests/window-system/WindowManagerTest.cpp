@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "OpenerChecks.h"
+#include "WordGestures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -341,6 +342,21 @@ private slots:
         QTest::keyClick(length, Qt::Key_Return);
         QCOMPARE(length->text(), QStringLiteral("12,50"));
         QCOMPARE(window_->box("WeightEdit")->text(), QStringLiteral("19,75"));
+    }
+
+    // A double click in a result hands the whole number to the primary selection, for a middle
+    // click to put elsewhere.
+    void doubleClickHandsTheWholeNumberToThePrimarySelection() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("no primary selection here");
+        QLineEdit* length = window_->box("LengthEdit");
+        QLineEdit* weight = window_->box("WeightEdit");
+        typeInto(length, QStringLiteral("12.5"));
+        QTest::keyClick(length, Qt::Key_Return);
+        QCOMPARE(weight->text(), QStringLiteral("19,75"));
+        doubleClick(weight, pointOnCharacter(weight, 1));
+        QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("19,75"));
     }
 
     void linksHandTheirTextsToTheOpener_data() { linkRows(); }
