@@ -2,12 +2,14 @@
 
 #include "AccessibleInterfaces.h"
 #include "DropDownListStyle.h"
+#include "LayoutPalette.h"
 #include "PixelFont.h"
 #include "TerminationRequest.h"
 #include "WindowPlacement.h"
 
 #include <QLocale>
 #include <QStyle>
+#include <QStyleHints>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +39,14 @@ void TApplication::Initialize(LayoutFaces faces) {
     if (!app_ && QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
+    // The layout's window colour and pictures were drawn for a light window, which the window and
+    // its pop-ups and reports keep whatever the desktop's scheme, then and later: a palette whose
+    // every role is set takes nothing from the desktop's.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The styles that follow the scheme (Windows 11's) draw their own parts light too.
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+    QApplication::setPalette(layoutPalette());
     if (faces == LayoutFaces::Registered)
         registerLayoutFonts();
     installAccessibleInterfaces(TForm::staticMetaObject);
