@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <map>
@@ -54,6 +55,22 @@ Shown measure(const QImage& image, const QRect& area) {
 
 QString describe(QRgb colour) {
     return QString("rgb(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
+}
+
+// The colours of `after` that are not those of `before`.
+QStringList changedColours(const QPalette& before, const QPalette& after) {
+    QStringList changes;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (role != QPalette::NoRole && after.color(group, colourRole) != before.color(group, colourRole))
+                changes << QString("group %1, role %2: %3, was %4")
+                               .arg(group)
+                               .arg(role)
+                               .arg(after.color(group, colourRole).name(),
+                                    before.color(group, colourRole).name());
+        }
+    return changes;
 }
 
 // The window as the screen shows it.
@@ -179,6 +196,19 @@ private slots:
         const QRect inside = control->rect().adjusted(3, 3, -3, -3);
         const QRect area = qobject_cast<const QLabel*>(control) ? control->rect() : inside;
         checkShown(shownPixels(window_->form), placeIn(control, area), qPrintable(name), text, ground);
+    }
+
+    // The desktop's theme changes while the window is open: Qt reads its palette anew, which the
+    // window's does not take.
+    void themeChangeKeepsTheLightLook() {
+        const QPalette before = QApplication::palette();
+        QWindowSystemInterface::handleThemeChange<QWindowSystemInterface::SynchronousDelivery>();
+        QCoreApplication::processEvents();
+        QCOMPARE(changedColours(before, QApplication::palette()), QStringList());
+        QCOMPARE(window_->box("LengthEdit")->palette().color(QPalette::Base), QColor(Qt::white));
+        const QWidget* caption = window_->control("Label1");
+        checkShown(shownPixels(window_->form), placeIn(caption, caption->rect()), "Label1", kBlack,
+                   kWindowGrey);
     }
 
     // The open list: its rows black on white, the current one in the selection's colours.
