@@ -221,7 +221,9 @@ private slots:
             const QRect rect = view->visualRect(view->model()->index(row, 0));
             return QRect(view->viewport()->mapTo(view->window(), rect.topLeft()), rect.size());
         };
-        const QImage shot = shownPixels(view->window());
+        // As Qt draws it: Wine's screen shows a pop-up with a translucent ground (Windows 11's
+        // style) as black.
+        const QImage shot = view->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         checkShown(shot, rowPlace(0), "current row", kWhite, kSelection);
         checkShown(shot, rowPlace(1), "other row", kBlack, kWhite);
         types->hidePopup();

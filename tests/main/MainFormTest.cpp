@@ -106,10 +106,15 @@ private slots:
     // The list with the focus shows it in the selection's colour from the start, and after a pick
     // by the mouse, as Windows' lists do; the others show none.
     void focusedListShowsIt() {
+        // Most of the field, inside its frame, in the selection's colour.
         auto showsFocus = [](QComboBox* list) {
             const QImage shot = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            return shot.pixel(shot.width() / 3, shot.height() / 2) ==
-                   list->palette().color(QPalette::Highlight).rgb();
+            const QRgb selection = list->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 3; y < shot.height() - 3; ++y)
+                for (int x = 3; x < shot.width() - 3; ++x)
+                    count += shot.pixel(x, y) == selection;
+            return count > (shot.width() - 6) * (shot.height() - 6) / 2;
         };
         QTRY_VERIFY2(showsFocus(types()), "the type list, focused at start, shows no focus");
         QVERIFY(!showsFocus(diameters()));
