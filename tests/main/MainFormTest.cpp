@@ -153,13 +153,15 @@ private slots:
         QCOMPARE(moved->currentIndex(), to);
         QCOMPARE(picks.count(), 1);
         QCOMPARE(length()->text(), QString("0"));
-        const TSList& diametersOfType = *window_->form->catalogue()->Items[types()->currentIndex()].SubList;
-        const TSList& walls = *diametersOfType.Items[diameters()->currentIndex()].SubList;
+        // The lists and the mass are those of the catalogue's entries now selected.
+        const auto at = [](const QComboBox* box) { return static_cast<std::size_t>(box->currentIndex()); };
+        const TSList& diametersOfType = *window_->form->catalogue()->Items[at(types())].SubList;
+        const TSList& walls = *diametersOfType.Items[at(diameters())].SubList;
         QCOMPARE(diameters()->count(), int(diametersOfType.Items.size()));
         QCOMPARE(thicknesses()->count(), int(walls.Items.size()));
         if (list != "ThicknessCB")
             QCOMPARE(thicknesses()->currentIndex(), 0);
-        QCOMPARE(mass(), walls.Items[thicknesses()->currentIndex()].Value);
+        QCOMPARE(mass(), walls.Items[at(thicknesses())].Value);
     }
 
     void openListShowsEightRows() {
