@@ -2,6 +2,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "DropDownListStyle.h"
+#include "LayoutPalette.h"
 #include "PixelFont.h"
 #include "QtTranslation.h"
 #include "TerminationRequest.h"
@@ -9,6 +10,7 @@
 
 #include <QLocale>
 #include <QStyle>
+#include <QStyleHints>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -42,6 +44,14 @@ void TApplication::Initialize(LayoutFaces faces) {
     // locale; installed before any widget exists, which then has nothing to translate anew.
     qtTexts_ = installQtTranslation(QLocale::Russian);
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
+    // The layout's window colour and pictures were drawn for a light window, which the window and
+    // its pop-ups and reports keep whatever the desktop's scheme, then and later: a palette whose
+    // every role is set takes nothing from the desktop's.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The styles that follow the scheme (Windows 11's) draw their own parts light too.
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+    QApplication::setPalette(layoutPalette());
     if (faces == LayoutFaces::Registered)
         registerLayoutFonts();
     installAccessibleInterfaces(TForm::staticMetaObject);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 
 // The selection cascade through the real window, with the built-in catalogue.
 class MainFormTest : public QObject, WindowFixture {
@@ -102,6 +103,67 @@ private slots:
         pickByMouse(window_->list(qPrintable(list)), item);
         QCOMPARE(length()->text(), QString("0"));
         QCOMPARE(weight()->text(), QString("0"));
+    }
+
+    // The list with the focus shows it in the selection's colour from the start, and after a pick
+    // by the mouse, as Windows' lists do; the others show none.
+    void focusedListShowsIt() {
+        // Most of the field, inside its frame, in the selection's colour.
+        auto showsFocus = [](QComboBox* list) {
+            const QImage shot = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb selection = list->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 3; y < shot.height() - 3; ++y)
+                for (int x = 3; x < shot.width() - 3; ++x)
+                    count += shot.pixel(x, y) == selection;
+            return count > (shot.width() - 6) * (shot.height() - 6) / 2;
+        };
+        QTRY_VERIFY2(showsFocus(types()), "the type list, focused at start, shows no focus");
+        QVERIFY(!showsFocus(diameters()));
+        // The click that opens the list gives it the focus.
+        diameters()->setFocus(Qt::MouseFocusReason);
+        pickByMouse(diameters(), "57");
+        QTRY_VERIFY2(showsFocus(diameters()), "the list picked by the mouse shows no focus");
+        QVERIFY(!showsFocus(types()));
+    }
+
+    // Windows' keys on a closed list: each press one pick, which runs the cascade from that list
+    // once and resets both boxes.
+    void closedListKeysPickOncePerPress_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("PageDown in the diameters") << "DiameterCB" << 0 << Qt::Key_PageDown << 7;
+        QTest::newRow("PageUp in the diameters") << "DiameterCB" << 10 << Qt::Key_PageUp << 3;
+        QTest::newRow("Right in the types") << "TypeCB" << 0 << Qt::Key_Right << 1;
+        QTest::newRow("Left in the walls") << "ThicknessCB" << 2 << Qt::Key_Left << 1;
+        QTest::newRow("PageDown in 7 walls") << "ThicknessCB" << 0 << Qt::Key_PageDown << 6;
+    }
+    void closedListKeysPickOncePerPress() {
+        QFETCH(QString, list);
+        QFETCH(int, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, to);
+        QComboBox* moved = window_->list(qPrintable(list));
+        if (from > 0)
+            pickByMouse(moved, moved->itemText(from));
+        typeInto(length(), "12,50");
+        moved->setFocus(Qt::TabFocusReason);
+        QSignalSpy picks(moved, &QComboBox::activated);
+        QTest::keyClick(moved, key);
+        QCOMPARE(moved->currentIndex(), to);
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(length()->text(), QString("0"));
+        // The lists and the mass are those of the catalogue's entries now selected.
+        const auto at = [](const QComboBox* box) { return static_cast<std::size_t>(box->currentIndex()); };
+        const TSList& diametersOfType = *window_->form->catalogue()->Items[at(types())].SubList;
+        const TSList& walls = *diametersOfType.Items[at(diameters())].SubList;
+        QCOMPARE(diameters()->count(), int(diametersOfType.Items.size()));
+        QCOMPARE(thicknesses()->count(), int(walls.Items.size()));
+        if (list != "ThicknessCB")
+            QCOMPARE(thicknesses()->currentIndex(), 0);
+        QCOMPARE(mass(), walls.Items[at(thicknesses())].Value);
     }
 
     void openListShowsEightRows() {

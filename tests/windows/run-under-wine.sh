@@ -3,7 +3,7 @@
 # tools/run-windows-tests set up. The paths a test is given are handed on as Windows sees them,
 # on Wine's drive for the Linux root; Qt Test writes its report to a file, printed here. LOG_PIXELS
 # gives the screen another DPI for this program alone, as Windows' display setting does (120 for
-# 125 %, 144 for 150 %).
+# 125 %, 144 for 150 %); WINDOWS_DARK_MODE sets Windows' dark mode for apps.
 set -euo pipefail
 program=$1
 shift
@@ -15,14 +15,26 @@ for variable in ARTIFACT_DIR OPENER_LOG; do
     [ -n "${!variable:-}" ] && export "$variable=$(windows_path "${!variable}")"
 done
 report=$(mktemp --suffix=.txt)
-trap 'rm -f "$report"' EXIT
-dpi_key='HKCU\Control Panel\Desktop'
-if [ -n "${LOG_PIXELS:-}" ]; then
+# Sets a registry value for this program alone: removed again when it ends.
+undo=()
+trap 'for key_value in "${undo[@]}"; do wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null; done; rm -f "$report"' EXIT
+set_for_this_program() {
+    local key=$1 name=$2 type=$3 data=$4
     # Once more after the Wine server of the test before has gone, which it may still be doing.
-    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null ||
-        { wineserver -w; wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null; } ||
-        { echo "could not set the screen's DPI to $LOG_PIXELS" >&2; exit 1; }
-    trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null; rm -f "$report"' EXIT
+    wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null ||
+        { wineserver -w; wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null; } ||
+        { echo "could not set $key\\$name to $data" >&2; exit 1; }
+    undo+=("$key|$name")
+}
+if [ -n "${LOG_PIXELS:-}" ]; then
+    set_for_this_program 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$LOG_PIXELS"
+fi
+# WINDOWS_DARK_MODE: the apps' colour mode set to dark, as Windows 10 and 11 set it, on a Windows 10
+# (the prefix is a Windows 7 otherwise, which has no such mode).
+if [ -n "${WINDOWS_DARK_MODE:-}" ]; then
+    set_for_this_program 'HKCU\Software\Wine' Version REG_SZ win10
+    set_for_this_program 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+        AppsUseLightTheme REG_DWORD 0
 fi
 status=0
 wine "$program" "$@" -o "$(windows_path "$report"),txt" || status=$?
