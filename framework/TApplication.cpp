@@ -13,6 +13,10 @@
 #include <malloc.h>
 #endif
 
+#ifdef Q_OS_UNIX
+#include "SilentBuses.h"
+#endif
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
@@ -34,8 +38,12 @@ void TApplication::Initialize(LayoutFaces faces) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     // A host that made its own QApplication (a test, say) keeps it.
-    if (!app_ && QCoreApplication::instance() == nullptr)
+    if (!app_ && QCoreApplication::instance() == nullptr) {
+#ifdef Q_OS_UNIX
+        refuseSilentBuses();
+#endif
         app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     if (faces == LayoutFaces::Registered)
         registerLayoutFonts();

@@ -1,0 +1,129 @@
+#include "SilentBuses.h"
+
+#include "BusAddress.h"
+#include "BusProbe.h"
+
+#include <QByteArrayList>
+#include <QtGlobal>
+
+#include <chrono>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A live bus answers the first line on the spot, before it knows who asks: in about 0.1 ms, later
+// by the scheduler's turns on a loaded machine, tens of milliseconds. One that needs a second is one
+// that Qt, which then waits on it several times over as it starts, would keep the window from for
+// far longer; and a second leaves the window, which opens in about a tenth of one, well within the
+// two that a user waits for it.
+constexpr auto kAnswerTime = std::chrono::seconds(1);
+
+// libdbus fails at once on an address whose path is not a socket.
+constexpr char kRefusingAddress[] = "unix:path=/dev/null";
+
+// How far libdbus gets with one entry of a bus's list.
+enum class Reach { Pending, Refused, Reached };
+
+struct Entry {
+    BusAddress address;
+    std::vector<std::size_t> probes;
+};
+
+struct Bus {
+    const char* variable;
+    std::vector<Entry> entries;
+};
+
+// libdbus's own choice where the variable is unset: the user's bus in the runtime folder, if there.
+QByteArray defaultSessionBus() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return {};
+    const QByteArray path = runtime + "/bus";
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != ::getuid())
+        return {};
+    return "unix:path=" + path.toPercentEncoding("/");
+}
+
+Reach reach(const Entry& entry, const std::vector<BusProbe>& probes) {
+    // A kind of address that is not asked: libdbus goes there, whatever it finds.
+    if (entry.probes.empty())
+        return Reach::Reached;
+    for (const std::size_t probe : entry.probes) {
+        switch (probes[probe].answer()) {
+        case BusAnswer::Pending:
+            return Reach::Pending;
+        case BusAnswer::Answered:
+            return Reach::Reached;
+        case BusAnswer::Refused:
+            break;
+        }
+    }
+    return Reach::Refused;
+}
+
+// Whether libdbus's walk down the list is known: it stops at the first entry that connects.
+bool settled(const Bus& bus, const std::vector<BusProbe>& probes) {
+    for (const Entry& entry : bus.entries) {
+        const Reach reached = reach(entry, probes);
+        if (reached == Reach::Pending)
+            return false;
+        if (reached == Reach::Reached)
+            return true;
+    }
+    return true;
+}
+
+// The list less the entries still silent before libdbus's walk stops; empty when none was.
+QByteArray withoutSilentEntries(const Bus& bus, const std::vector<BusProbe>& probes) {
+    QByteArrayList kept;
+    bool dropped = false;
+    bool reached = false;
+    for (const Entry& entry : bus.entries) {
+        if (!reached) {
+            const Reach found = reach(entry, probes);
+            if (found == Reach::Pending) {
+                dropped = true;
+                continue;
+            }
+            reached = found == Reach::Reached;
+        }
+        kept.append(entry.address.text());
+    }
+    if (!dropped)
+        return {};
+    return kept.isEmpty() ? QByteArray(kRefusingAddress) : kept.join(';');
+}
+
+} // namespace
+
+void refuseSilentBuses() {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    std::vector<BusProbe> probes;
+    std::vector<Bus> buses;
+    for (const char* variable : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
+        QByteArray list = qgetenv(variable);
+        if (list.isEmpty() && qstrcmp(variable, "DBUS_SESSION_BUS_ADDRESS") == 0)
+            list = defaultSessionBus();
+        Bus& bus = buses.emplace_back(Bus{variable, {}});
+        for (const BusAddress& address : busAddresses(list)) {
+            Entry& entry = bus.entries.emplace_back(Entry{address, {}});
+            for (const SocketAddress& socket : address.sockets()) {
+                entry.probes.push_back(probes.size());
+                probes.emplace_back(socket);
+            }
+        }
+    }
+    awaitAnswers(probes, deadline, [&] {
+        for (const Bus& bus : buses)
+            if (!settled(bus, probes))
+                return false;
+        return true;
+    });
+    for (const Bus& bus : buses)
+        if (const QByteArray list = withoutSilentEntries(bus, probes); !list.isEmpty())
+            qputenv(bus.variable, list);
+}
