@@ -40,9 +40,13 @@ void TApplication::Initialize(LayoutFaces faces) {
     // A host that made its own QApplication (a test, say) keeps it.
     if (!app_ && QCoreApplication::instance() == nullptr) {
 #ifdef Q_OS_UNIX
-        refuseSilentBuses();
-#endif
+        // The bus that the screen names is known once the application object has the screen.
+        const SilentBuses buses;
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        buses.refuseSilentScreenBus();
+#else
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+#endif
     }
     QApplication::setStyle(new DropDownListStyle(QApplication::style()->name()));
     if (faces == LayoutFaces::Registered)

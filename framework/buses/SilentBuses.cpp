@@ -4,14 +4,19 @@
 #include "BusProbe.h"
 
 #include <QByteArrayList>
+#include <QGuiApplication>
 #include <QtGlobal>
+#include <qpa/qplatformnativeinterface.h>
 
-#include <chrono>
+#include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // A live bus answers the first line on the spot, before it knows who asks: in about 0.1 ms, later
 // by the scheduler's turns on a loaded machine, tens of milliseconds. One that needs a second is one
@@ -98,16 +103,12 @@ QByteArray withoutSilentEntries(const Bus& bus, const std::vector<BusProbe>& pro
     return kept.isEmpty() ? QByteArray(kRefusingAddress) : kept.join(';');
 }
 
-} // namespace
-
-void refuseSilentBuses() {
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+// Asks every bus of the lists at once and rewrites, in its variable, each list that libdbus would
+// find silent.
+void refuseSilent(const std::vector<std::pair<const char*, QByteArray>>& lists, Clock::time_point deadline) {
     std::vector<BusProbe> probes;
     std::vector<Bus> buses;
-    for (const char* variable : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
-        QByteArray list = qgetenv(variable);
-        if (list.isEmpty() && qstrcmp(variable, "DBUS_SESSION_BUS_ADDRESS") == 0)
-            list = defaultSessionBus();
+    for (const auto& [variable, list] : lists) {
         Bus& bus = buses.emplace_back(Bus{variable, {}});
         for (const BusAddress& address : busAddresses(list)) {
             Entry& entry = bus.entries.emplace_back(Entry{address, {}});
@@ -126,4 +127,26 @@ void refuseSilentBuses() {
     for (const Bus& bus : buses)
         if (const QByteArray list = withoutSilentEntries(bus, probes); !list.isEmpty())
             qputenv(bus.variable, list);
+}
+
+} // namespace
+
+SilentBuses::SilentBuses() : deadline_(std::chrono::steady_clock::now() + kAnswerTime) {
+    QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session.isEmpty())
+        session = defaultSessionBus();
+    refuseSilent(
+        {{"AT_SPI_BUS_ADDRESS", qgetenv("AT_SPI_BUS_ADDRESS")}, {"DBUS_SESSION_BUS_ADDRESS", session}},
+        deadline_);
+}
+
+void SilentBuses::refuseSilentScreenBus() const {
+    // Qt's bridge looks at the screen only where the variable names no bus.
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr || !qgetenv("AT_SPI_BUS_ADDRESS").isEmpty())
+        return;
+    const std::unique_ptr<QByteArray> address(
+        static_cast<QByteArray*>(native->nativeResourceForIntegration("AtspiBus")));
+    if (address)
+        refuseSilent({{"AT_SPI_BUS_ADDRESS", *address}}, deadline_);
 }

@@ -241,7 +241,7 @@ private slots:
         QFETCH(bool, connects);
         qunsetenv("AT_SPI_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", list(given));
-        refuseSilentBuses();
+        const SilentBuses buses;
         verify("DBUS_SESSION_BUS_ADDRESS", given, expected, connects);
     }
 
@@ -278,7 +278,7 @@ private slots:
         set("AT_SPI_BUS_ADDRESS", accessibility, list(accessibility));
         set("DBUS_SESSION_BUS_ADDRESS", session, session.isEmpty() ? QByteArray() : list(session));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path(runtime)));
-        refuseSilentBuses();
+        const SilentBuses buses;
         verify("AT_SPI_BUS_ADDRESS", accessibility, expectedAccessibility, expectedAccessibility != kRefused);
         verify("DBUS_SESSION_BUS_ADDRESS", session == kUnset || session.isEmpty() ? "silent/bus" : session,
                expectedSession, expectedSession != kRefused);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The program where a message bus takes connections and never answers, as one whose daemon is
-# stopped. Given at start as the accessibility bus, as the session bus or as the session bus's
-# default socket, it opens its window, which answers; a session bus that stops answering once the
-# window is shown changes nothing; an accessibility bus announced once the window is shown that
-# stays silent may hold Qt's bridge, and a request to end (SIGTERM) still ends the program. Each time
-# the program ends with exit code 0. Runs inside tests/support/run-under-x.sh; PIPECALC names the
-# program.
+# stopped. Given at start as the accessibility bus (in the environment or on the screen), as the
+# session bus or as the session bus's default socket, it opens its window, which answers; a session
+# bus that stops answering once the window is shown changes nothing; an accessibility bus announced
+# once the window is shown that stays silent may hold Qt's bridge, and a request to end (SIGTERM)
+# still ends the program. Each time the program ends with exit code 0. Runs inside
+# tests/support/run-under-x.sh; PIPECALC names the program.
 set -euo pipefail
 : "${PIPECALC:?}"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -71,6 +71,15 @@ session_bus_at_start() {
     start DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent" && use && end_by_request
 }
 
+# As the desktop's bus launcher names the accessibility bus on an X11 screen.
+accessibility_bus_on_screen_at_start() {
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$work/silent"
+    local status=0
+    { start && use && end_by_request; } || status=$?
+    xprop -root -remove AT_SPI_BUS
+    return "$status"
+}
+
 # libdbus's own choice where the variable is unset: "bus" in the runtime folder.
 default_session_bus_at_start() {
     mkdir -m 700 "$work/runtime"
@@ -103,8 +112,8 @@ accessibility_bus_appears_silent() {
 
 silent_socket "$work/silent"
 failed=0
-for case in accessibility_bus_at_start session_bus_at_start default_session_bus_at_start \
-    session_bus_stops_answering accessibility_bus_appears_silent; do
+for case in accessibility_bus_at_start accessibility_bus_on_screen_at_start session_bus_at_start \
+    default_session_bus_at_start session_bus_stops_answering accessibility_bus_appears_silent; do
     status=0
     "$case" >"$work/case.log" 2>&1 || status=$?
     sed "s/^/${case//_/ }: /" "$work/case.log"
