@@ -18,11 +18,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A live bus answers the first line on the spot, before it knows who asks: in about 0.1 ms, later
-// by the scheduler's turns on a loaded machine, tens of milliseconds. One that needs a second is one
-// that Qt, which then waits on it several times over as it starts, would keep the window from for
-// far longer; and a second leaves the window, which opens in about a tenth of one, well within the
-// two that a user waits for it.
+// A live bus answers the first line on the spot, before it knows who asks: in about 0.1 ms, and
+// within tens of milliseconds on a loaded machine, where the scheduler takes its turns. A bus that
+// needs a whole second for it would cost the window more than that anyway, as Qt waits on it several
+// times over while it starts; and one second leaves the window, which opens in about a tenth of one,
+// well within the two that a user waits for it.
 constexpr auto kAnswerTime = std::chrono::seconds(1);
 
 // libdbus fails at once on an address whose path is not a socket.
@@ -131,7 +131,7 @@ void refuseSilent(const std::vector<std::pair<const char*, QByteArray>>& lists, 
 
 } // namespace
 
-SilentBuses::SilentBuses() : deadline_(std::chrono::steady_clock::now() + kAnswerTime) {
+SilentBuses::SilentBuses() : deadline_(Clock::now() + kAnswerTime) {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (session.isEmpty())
         session = defaultSessionBus();
