@@ -13,12 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x11-driving.sh"
 
 work=$(mktemp -d)
-helpers=()
+servers=()
 cleanup() {
     kill -KILL "${pid:-}" 2>/dev/null || true
     # A stopped daemon takes its SIGTERM once it runs again.
-    kill -CONT "${helpers[@]}" 2>/dev/null || true
-    kill "${helpers[@]}" 2>/dev/null || true
+    kill -CONT "${servers[@]}" 2>/dev/null || true
+    kill "${servers[@]}" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -31,7 +31,7 @@ listener = socket.socket(socket.AF_UNIX)
 listener.bind(sys.argv[1])
 listener.listen(64)
 signal.pause()' "$1" &
-    helpers+=($!)
+    servers+=($!)
     keep_trying test -S "$1" || { echo "no socket at $1" >&2; return 1; }
 }
 
@@ -90,7 +90,7 @@ default_session_bus_at_start() {
 session_bus_stops_answering() {
     dbus-daemon --session --nofork --address="unix:path=$work/session-bus" 2>/dev/null &
     local daemon=$!
-    helpers+=("$daemon")
+    servers+=("$daemon")
     keep_trying test -S "$work/session-bus" || { echo "the session bus did not start"; return 1; }
     start DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus" || return 1
     kill -STOP "$daemon"
@@ -104,7 +104,7 @@ accessibility_bus_appears_silent() {
     # Debian's own Python: GLib's bindings are its packages.
     GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/silent-accessibility-bus.py" "unix:path=$work/silent" \
         >"$work/service.log" &
-    helpers+=($!)
+    servers+=($!)
     keep_trying grep -q asked "$work/service.log" ||
         { echo "the program never asked for the accessibility bus: $(xargs <"$work/service.log")"; return 1; }
     end_by_request
