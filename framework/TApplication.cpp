@@ -16,6 +16,10 @@
 #include <malloc.h>
 #endif
 
+#ifdef Q_OS_UNIX
+#include "SilentBuses.h"
+#endif
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
@@ -38,8 +42,16 @@ void TApplication::Initialize(LayoutFaces faces) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     // A host that made its own QApplication (a test, say) keeps it.
-    if (!app_ && QCoreApplication::instance() == nullptr)
+    if (!app_ && QCoreApplication::instance() == nullptr) {
+#ifdef Q_OS_UNIX
+        // The bus that the screen names is known once the application object has the screen.
+        const SilentBuses buses;
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        buses.refuseSilentScreenBus();
+#else
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+#endif
+    }
     // Qt's own texts in Russian, the one language of the program's windows, whatever the user's
     // locale; installed before any widget exists, which then has nothing to translate anew.
     qtTexts_ = installQtTranslation(QLocale::Russian);
