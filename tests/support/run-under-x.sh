@@ -34,5 +34,5 @@ start_window_manager
 export PATH="$(cd "$(dirname "$0")/opener" && pwd):$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
-export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ARTIFACT_DIR="$artifacts"
 "$test_program" "$@"

@@ -29,7 +29,7 @@ export WAYLAND_DISPLAY=wayland-test
 
 export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH" OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
-export QT_QPA_PLATFORM=wayland LANG=C LC_ALL=C ARTIFACT_DIR="$artifacts"
+export QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LC_ALL=C.UTF-8 ARTIFACT_DIR="$artifacts"
 # Under the sanitizers: libwayland-client and Qt's Wayland plugins, unloaded at exit, keep blocks
 # to the end that LeakSanitizer cannot name; the program's own code is checked for leaks by every
 # other test.
