@@ -10,3 +10,19 @@ end_world_processes() {
         kill -KILL "${pid%/environ}" 2>/dev/null || true
     done
 }
+
+# Whether each test can have namespaces of its own here (enter-world): as root, or as a user whom
+# the system allows user namespaces that can mount (Ubuntu's AppArmor may not), and unless
+# PIPECALC_TEST_NAMESPACES is "off". Tried in the folder $1, made and removed here; says why not on
+# the standard error.
+world_namespaces_allowed() {
+    local probe=$1 status=0
+    if [ "${PIPECALC_TEST_NAMESPACES:-}" = off ]; then
+        echo "PIPECALC_TEST_NAMESPACES is off" >&2
+        return 1
+    fi
+    mkdir -p "$probe"/{tmp,var-tmp,shm,home}
+    "$(dirname "${BASH_SOURCE[0]}")/enter-world" "$probe" "$HOME" "" true || status=$?
+    rm -rf "$probe"
+    return "$status"
+}
