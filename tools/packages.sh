@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the lists are for the scripts that source this file
 # Debian packages that building, running and testing the calculator need (Qt's private headers and
 # FreeType's for framework/StrikeGlyphCache.cpp, xcb's for framework/WindowGeometry.cpp).
 build_packages=(cmake g++ make qt6-base-dev qt6-base-private-dev libfreetype-dev libjpeg-dev libxcb1-dev

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # release_facts and the like set variables for their callers
 # The releases the calculator is built and tested on, and fresh roots of them made by debootstrap.
 # Sourced by tools/run-release-tests and the package test; making a root needs root and debootstrap.
 

@@ -5,10 +5,10 @@
 # a runner that was killed, and daemons that left the runner's process group.
 end_world_processes() {
     local environ pid
-    for environ in $(grep -lzxF "PIPECALC_TEST_WORLD=$1" /proc/[0-9]*/environ 2>/dev/null); do
+    while IFS= read -r environ; do
         pid=${environ#/proc/}
         kill -KILL "${pid%/environ}" 2>/dev/null || true
-    done
+    done < <(grep -lzxF "PIPECALC_TEST_WORLD=$1" /proc/[0-9]*/environ 2>/dev/null)
 }
 
 # Whether each test can have namespaces of its own here (enter-world): as root, or as a user whom

@@ -27,7 +27,8 @@ done
 [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || { echo "weston did not start" >&2; cat "$work/weston.log" >&2; exit 1; }
 export WAYLAND_DISPLAY=wayland-test
 
-export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH" OPENER_LOG="$work/opener.log"
+opener=$(cd "$(dirname "$0")/../support/opener" && pwd)
+export PATH="$opener:$PATH" OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
 export QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LC_ALL=C.UTF-8 ARTIFACT_DIR="$artifacts"
 # Under the sanitizers: libwayland-client and Qt's Wayland plugins, unloaded at exit, keep blocks
