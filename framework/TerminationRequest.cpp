@@ -17,7 +17,7 @@ namespace {
 
 // The signal handler may only write to a descriptor; the loop reads the other end.
 int requestPipe[2] = {-1, -1};
-struct sigaction previous {};
+struct sigaction previous = {};
 std::unique_ptr<QSocketNotifier> notifier;
 
 extern "C" void onTermination(int) {
@@ -36,7 +36,7 @@ TerminationRequest::TerminationRequest(QWidget& window) {
         [[maybe_unused]] const ssize_t read = ::read(requestPipe[1], &byte, 1);
         window.close();
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
