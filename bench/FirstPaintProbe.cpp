@@ -60,8 +60,8 @@ protected:
         // repaint (children and flush to the screen) is done.
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QMetaObject::invokeMethod(
-                this, [] { report(); }, Qt::QueuedConnection);
+            const auto reportLater = [] { report(); };
+            QMetaObject::invokeMethod(this, reportLater, Qt::QueuedConnection);
         }
         return false;
     }

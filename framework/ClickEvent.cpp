@@ -11,9 +11,10 @@ void ClickEvent::bind(QWidget& target, Handler handler) {
 }
 
 void ClickEvent::click(QWidget& target) {
-    if (auto* event = target.findChild<ClickEvent*>(QString(), Qt::FindDirectChildrenOnly))
-        QMetaObject::invokeMethod(
-            event, [event] { event->handler_(event->parent()); }, Qt::QueuedConnection);
+    if (auto* event = target.findChild<ClickEvent*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto handle = [event] { event->handler_(event->parent()); };
+        QMetaObject::invokeMethod(event, handle, Qt::QueuedConnection);
+    }
 }
 
 ClickEvent::ClickEvent(QWidget& target, Handler handler) : QObject(&target), handler_(std::move(handler)) {

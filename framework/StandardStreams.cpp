@@ -17,7 +17,7 @@ void onBrokenPipe(int) {}
 } // namespace
 
 void keepStandardStreamsSafe() {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onBrokenPipe;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -10,11 +10,14 @@
 #include <concepts>
 #include <memory>
 
-// A form class whose stored layout can be applied to an existing object.
+// A form class whose stored layout can be applied to an existing object. (The releases' clang-format
+// versions lay a requires expression out each their own way.)
+// clang-format off
 template <typename T>
 concept FormClass = std::derived_from<T, TForm> && requires(T& form) {
     form.ApplyLayout();
 };
+// clang-format on
 
 // Whether the application makes the faces that layouts name known to Qt (registerLayoutFonts), or
 // leaves Qt to the faces the system has.

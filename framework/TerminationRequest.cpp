@@ -22,8 +22,8 @@ constexpr unsigned kSecondsToEnd = 2;
 
 // The signal handler may only write to a descriptor; the loop reads the other end.
 int requestPipe[2] = {-1, -1};
-struct sigaction previous {};
-struct sigaction previousAlarm {};
+struct sigaction previous = {};
+struct sigaction previousAlarm = {};
 volatile sig_atomic_t requested = 0;
 std::unique_ptr<QSocketNotifier> notifier;
 
@@ -41,7 +41,7 @@ extern "C" void onTimeToEnd(int) {
 }
 
 void handle(int number, void (*handler)(int), struct sigaction& replaced) {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # release_facts and the like set variables for their callers
 # The releases the calculator is built and tested on, and fresh roots of them made by debootstrap.
 # Sourced by tools/run-release-tests and the package test; making a root needs root and debootstrap.
 
@@ -130,6 +131,9 @@ run_in_release_root() {
         bash -c 'set -e
             root=$1 archives=$2
             shift 2
+            # The root a mount of its own, as a system root is, so that the mount namespaces made
+            # inside (each test in one, tests/support/enter-world) can keep their mounts private.
+            mount --bind "$root" "$root"
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
             mount --rbind /dev "$root/dev"

@@ -76,11 +76,12 @@ bool ValueChangeAnnouncer::eventFilter(QObject* object, QEvent* event) {
             continue;
         // A pick closes the open list before it sets the list's item: the list counts as open until
         // the pick is handled.
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             watched_[i].open = true;
-        else
-            QMetaObject::invokeMethod(
-                this, [this, i] { watched_[i].open = false; }, Qt::QueuedConnection);
+        } else {
+            const auto closed = [this, i] { watched_[i].open = false; };
+            QMetaObject::invokeMethod(this, closed, Qt::QueuedConnection);
+        }
     }
     return false;
 }

@@ -16,7 +16,8 @@ namespace {
 // The engine's switch is protected; a member pointer formed through a subclass reaches it on any
 // engine, no object of the subclass needed.
 struct CacheSwitch final : QFontEngineFT {
-    static bool QFontEngineFT::*member() { return &CacheSwitch::cacheEnabled; }
+    using Member = bool QFontEngineFT::*;
+    static Member member() { return &CacheSwitch::cacheEnabled; }
 };
 
 } // namespace

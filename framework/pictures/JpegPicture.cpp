@@ -114,7 +114,8 @@ const QImage& JpegPicture::image() const {
         Decoder decoder;
         if (!readHeader(&decoder, &bytes_) || !readRows(&decoder, &decoded)) {
             // What the damage kept from being decoded is grey; the rows before it stay.
-            const int decodedRows = std::min(static_cast<int>(decoder.info.output_scanline), decoded.height());
+            const int decodedRows =
+                std::min(static_cast<int>(decoder.info.output_scanline), decoded.height());
             for (int y = decodedRows; y < decoded.height(); ++y) {
                 std::memset(decoded.scanLine(y), 128, static_cast<std::size_t>(decoded.bytesPerLine()));
             }

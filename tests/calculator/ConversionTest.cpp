@@ -92,12 +92,12 @@ void ConversionTest::overflowWritesNothing_data() {
     QTest::addColumn<QString>("lengthTyped");
     QTest::addColumn<QString>("massTyped");
 
-    QTest::newRow("length to mass") << 878.57 << "1e306"
-                                    << "0";
-    QTest::newRow("mass to length") << 0.395 << "0"
-                                    << "1e308";
-    QTest::newRow("point kept") << 0.395 << ""
-                                << "1.5e308";
+    // The rows as written: the releases' clang-format versions break them each their own way.
+    // clang-format off
+    QTest::newRow("length to mass") << 878.57 << "1e306" << "0";
+    QTest::newRow("mass to length") << 0.395 << "0" << "1e308";
+    QTest::newRow("point kept") << 0.395 << "" << "1.5e308";
+    // clang-format on
 }
 
 void ConversionTest::overflowWritesNothing() {

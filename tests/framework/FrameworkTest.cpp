@@ -167,13 +167,13 @@ private slots:
     void requestToEndClosesTheWindowWithZero() {
         ProbeApplication probe;
         ProbeForm* form = ProbeForm::Reference;
-        struct sigaction before {};
+        struct sigaction before = {};
         ::sigaction(SIGTERM, nullptr, &before);
         QTimer::singleShot(0, form, [] { std::raise(SIGTERM); });
         QCOMPARE(Application->Run(), 0);
         QVERIFY(!form->isVisible());
         // Outside the loop the request goes where it went before.
-        struct sigaction after {};
+        struct sigaction after = {};
         ::sigaction(SIGTERM, nullptr, &after);
         QVERIFY(after.sa_handler == before.sa_handler);
     }

@@ -11,21 +11,25 @@
 #include <QtGui/private/qrawfont_p.h>
 #endif
 
+namespace {
+
+// Elsewhere than in FreeType's engine (Windows' own, say) the question does not arise.
+bool glyphsKept(const QFont& font) {
+#ifdef PIPECALC_FREETYPE_ENGINE
+    const QRawFont raw = QRawFont::fromFont(font);
+    return QRawFontPrivate::get(raw)->fontEngine->hasInternalCaching();
+#else
+    Q_UNUSED(font);
+    return true;
+#endif
+}
+
+} // namespace
+
 // The bitmap face's glyphs, kept by the engine that draws them once a window takes the face, and
 // drawn as when they were loaded afresh for each text.
 class StrikeGlyphCacheTest : public QObject {
     Q_OBJECT
-
-    // Elsewhere than in FreeType's engine (Windows' own, say) the question does not arise.
-    static bool glyphsKept(const QFont& font) {
-#ifdef PIPECALC_FREETYPE_ENGINE
-        const QRawFont raw = QRawFont::fromFont(font);
-        return QRawFontPrivate::get(raw)->fontEngine->hasInternalCaching();
-#else
-        Q_UNUSED(font);
-        return true;
-#endif
-    }
 
     // Cyrillic, digits, and the face's two ligatures (an ellipsis, a trade mark sign).
     static QImage boxShowing(const QFont& font) {
@@ -37,9 +41,7 @@ class StrikeGlyphCacheTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        registerLayoutFonts();
-    }
+    void initTestCase() { registerLayoutFonts(); }
 
     // The face has one engine whatever the size asked: this is the first text drawn in it here.
     void keptGlyphsAreDrawnAsWhenLoadedEachTime() {

@@ -428,14 +428,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("step");
         QTest::newRow("empty box") << "LengthEdit" << QString() << 1;
-        QTest::newRow("zero") << "LengthEdit"
-                              << "0" << 1;
-        QTest::newRow("decimal comma") << "WeightEdit"
-                                       << "38,88" << 1;
-        QTest::newRow("exponent") << "LengthEdit"
-                                  << "1e308" << 1;
-        QTest::newRow("words and sentences") << "WeightEdit"
-                                             << "  12,5 кг. Ещё три шт.!  Итог?" << 1;
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("zero") << "LengthEdit" << "0" << 1;
+        QTest::newRow("decimal comma") << "WeightEdit" << "38,88" << 1;
+        QTest::newRow("exponent") << "LengthEdit" << "1e308" << 1;
+        QTest::newRow("words and sentences") << "WeightEdit" << "  12,5 кг. Ещё три шт.!  Итог?" << 1;
+        // clang-format on
         QTest::newRow("longest box text")
             << "WeightEdit" << QString("1,5e3 кг. ").repeated(3276) + "1234567" << 997;
         QTest::newRow("list") << "TypeCB" << QString() << 1;
@@ -542,12 +541,12 @@ private slots:
     void attributesCoverTheWholeText_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << "LengthEdit"
-                              << "0";
-        QTest::newRow("decimal comma") << "WeightEdit"
-                                       << "38,88";
-        QTest::newRow("exponent") << "LengthEdit"
-                                  << "1e308";
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("zero") << "LengthEdit" << "0";
+        QTest::newRow("decimal comma") << "WeightEdit" << "38,88";
+        QTest::newRow("exponent") << "LengthEdit" << "1e308";
+        // clang-format on
         QTest::newRow("list") << "DiameterCB" << QString();
     }
     void attributesCoverTheWholeText() {

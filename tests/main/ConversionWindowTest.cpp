@@ -98,21 +98,12 @@ private slots:
         QTest::addColumn<QString>("wall");
         QTest::addColumn<QString>("lengthTyped");
         QTest::addColumn<QString>("massTyped");
-        QTest::newRow("product") << "Трубы толстостенные"
-                                 << "550"
-                                 << "75"
-                                 << "1e306"
-                                 << "0";
-        QTest::newRow("quotient") << "Трубы котельные"
-                                  << "10"
-                                  << "2"
-                                  << "0"
-                                  << "1e308";
-        QTest::newRow("point kept") << "Трубы котельные"
-                                    << "10"
-                                    << "2"
-                                    << "."
-                                    << "1.e308";
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("product") << "Трубы толстостенные" << "550" << "75" << "1e306" << "0";
+        QTest::newRow("quotient") << "Трубы котельные" << "10" << "2" << "0" << "1e308";
+        QTest::newRow("point kept") << "Трубы котельные" << "10" << "2" << "." << "1.e308";
+        // clang-format on
     }
     void overflowIsReportedAndNothingWritten() {
         QFETCH(QString, type);
@@ -153,30 +144,15 @@ private slots:
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<QString>("lengthAfter");
         QTest::addColumn<QString>("massAfter");
-        QTest::newRow("a terminal's line") << false << "" << 0 << "12.5\n"
-                                           << "12.5"
-                                           << "12,50"
-                                           << "19,75";
-        QTest::newRow("a spreadsheet cell") << false << "" << 0 << "12.5\r\n"
-                                            << "12.5"
-                                            << "12,50"
-                                            << "19,75";
-        QTest::newRow("two lines") << false << "" << 0 << "1\r2"
-                                   << "1"
-                                   << "1,00"
-                                   << "1,58";
-        QTest::newRow("into the middle") << false << "15" << 1 << "2\n9"
-                                         << "125"
-                                         << "125,00"
-                                         << "197,50";
-        QTest::newRow("a line break first") << false << "3" << 1 << "\n7"
-                                            << "3"
-                                            << "3,00"
-                                            << "4,74";
-        QTest::newRow("dropped") << true << "" << 0 << "12.5\n"
-                                 << "12.5"
-                                 << "12,50"
-                                 << "19,75";
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("a terminal's line") << false << "" << 0 << "12.5\n" << "12.5" << "12,50" << "19,75";
+        QTest::newRow("a spreadsheet cell") << false << "" << 0 << "12.5\r\n" << "12.5" << "12,50" << "19,75";
+        QTest::newRow("two lines") << false << "" << 0 << "1\r2" << "1" << "1,00" << "1,58";
+        QTest::newRow("into the middle") << false << "15" << 1 << "2\n9" << "125" << "125,00" << "197,50";
+        QTest::newRow("a line break first") << false << "3" << 1 << "\n7" << "3" << "3,00" << "4,74";
+        QTest::newRow("dropped") << true << "" << 0 << "12.5\n" << "12.5" << "12,50" << "19,75";
+        // clang-format on
     }
     void insertedTextKeepsItsFirstLine() {
         QFETCH(bool, dropped);

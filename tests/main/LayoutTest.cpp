@@ -13,6 +13,17 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 
+#ifdef WITHOUT_LAYOUT_FONTS
+constexpr bool kWithLayoutFonts = false;
+#else
+constexpr bool kWithLayoutFonts = true;
+#endif
+#ifdef Q_OS_WIN
+constexpr bool kOnWindows = true;
+#else
+constexpr bool kOnWindows = false;
+#endif
+
 // The window against its layout table. Built twice: with the layout's own faces, where every
 // property is checked, and without them, where the layout must stay whole in a stand-in face; each
 // runs at several scale factors, and once on two screens of different ratios.
@@ -26,31 +37,21 @@ class LayoutTest : public QObject {
     static constexpr QRgb kRed = qRgb(255, 0, 0);
     static constexpr QRgb kBlue = qRgb(0, 0, 255);
 
-    static bool withLayoutFonts() {
-#ifdef WITHOUT_LAYOUT_FONTS
-        return false;
-#else
-        return true;
-#endif
-    }
+    static bool withLayoutFonts() { return kWithLayoutFonts; }
 
     QList<QWidget*> allComponents() const {
         return window_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     }
 
-    qreal ratio() const {
-        return window_->form->screen()->devicePixelRatio();
-    }
+    qreal ratio() const { return window_->form->screen()->devicePixelRatio(); }
 
     // The face of the lists, boxes and button: the bitmap face where its strike is drawn at the size
     // asked, its scalable successor elsewhere. Windows' "MS Sans Serif" gives Qt no letter past 0xFF,
     // whatever its code page: the window's Russian takes the successor there at every scale.
     QString controlFace() const {
-#ifdef Q_OS_WIN
-        return "Tahoma";
-#else
+        if (kOnWindows)
+            return "Tahoma";
         return qFuzzyCompare(ratio(), 1.0) ? "MS Sans Serif" : "Tahoma";
-#endif
     }
 
     // A pixel of the window's picture, addressed in the layout's pixels.
@@ -60,12 +61,8 @@ class LayoutTest : public QObject {
     }
 
 private slots:
-    void init() {
-        window_ = std::make_unique<CalculatorWindow>(withLayoutFonts());
-    }
-    void cleanup() {
-        window_.reset();
-    }
+    void init() { window_ = std::make_unique<CalculatorWindow>(withLayoutFonts()); }
+    void cleanup() { window_.reset(); }
 
     void window() {
         TMainForm* form = window_->form;
@@ -202,19 +199,15 @@ private slots:
             const auto* label = qobject_cast<const QLabel*>(first);
             QCOMPARE(first->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
-#ifndef Q_OS_WIN
         // Where the lead-in ends depends on how the face is measured: Linux's FreeType measures
         // Debian's Tahoma as the layout's design does; Windows rounds each letter's advance to whole
         // pixels, and the same face's "e-mail: " ends five pixels later there.
-        if (withLayoutFonts())
+        if (!kOnWindows && withLayoutFonts())
             QCOMPARE(window_->control("Label24")->x(), 56);
-#endif
     }
 
     // No text is cut off and nothing overlaps, but the logo over the banner's right end.
-    void layoutStaysWhole() {
-        checkLayoutWhole();
-    }
+    void layoutStaysWhole() { checkLayoutWhole(); }
 
     // Moved to a screen of another ratio, the window draws its controls in a face that fits it.
     void onAnotherScreen() {
@@ -290,12 +283,12 @@ private slots:
     void picturesAreCrisp_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("banner") << "TitleImage"
-                                << "title";
-        QTest::newRow("logo") << "LogoImage"
-                              << "logo";
-        QTest::newRow("separator") << "LineImage"
-                                   << "line";
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("banner") << "TitleImage" << "title";
+        QTest::newRow("logo") << "LogoImage" << "logo";
+        QTest::newRow("separator") << "LineImage" << "line";
+        // clang-format on
     }
     void picturesAreCrisp() {
         QFETCH(QString, name);

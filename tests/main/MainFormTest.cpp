@@ -86,14 +86,13 @@ private slots:
     void anyPickResetsBothBoxes_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("item");
-        QTest::newRow("same wall again") << "ThicknessCB"
-                                         << "4";
-        QTest::newRow("another wall") << "ThicknessCB"
-                                      << "2.5";
-        QTest::newRow("diameter") << "DiameterCB"
-                                  << "21.3";
-        QTest::newRow("same type again") << "TypeCB"
-                                         << "Трубы толстостенные";
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("same wall again") << "ThicknessCB" << "4";
+        QTest::newRow("another wall") << "ThicknessCB" << "2.5";
+        QTest::newRow("diameter") << "DiameterCB" << "21.3";
+        QTest::newRow("same type again") << "TypeCB" << "Трубы толстостенные";
+        // clang-format on
     }
     void anyPickResetsBothBoxes() {
         QFETCH(QString, list);
@@ -220,10 +219,11 @@ private slots:
     void longPasteIsCutAtTheLimit_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("length") << "LengthEdit"
-                                << "12.5" + QString(40000, u'0');
-        QTest::newRow("mass") << "WeightEdit"
-                              << "19.75" + QString(40000, u'0');
+        // The rows as written: the releases' clang-format versions break them each their own way.
+        // clang-format off
+        QTest::newRow("length") << "LengthEdit" << "12.5" + QString(40000, u'0');
+        QTest::newRow("mass") << "WeightEdit" << "19.75" + QString(40000, u'0');
+        // clang-format on
     }
     void longPasteIsCutAtTheLimit() {
         QFETCH(QString, box);

@@ -323,8 +323,10 @@ class MonkeyTest : public QObject, WindowFixture {
         return text;
     }
 
-    // Near misses, control characters and characters from outside ASCII.
+    // Near misses, control characters and characters from outside ASCII. (The releases' clang-format
+    // versions give the emoji widths of their own.)
     QString otherText() {
+        // clang-format off
         static const QString odd[] = {"",          "0",        "-0",
                                       "0,00",      ",",        ".",
                                       "1.2.3",     "1,2.3",    "1 000",
@@ -339,6 +341,7 @@ class MonkeyTest : public QObject, WindowFixture {
                                       "1😀",        "Длина",    "٣,٥",
                                       "1,5\u200B", "½",        "²",
                                       "1٫5",       "-\u22121", "\u22121"};
+        // clang-format on
         QString text = odd[below(int(std::size(odd)))];
         if (chance(0.3))
             text = numberText() + text;

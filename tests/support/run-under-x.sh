@@ -31,8 +31,9 @@ if [ -n "${X_MONITORS:-}" ]; then
 fi
 start_window_manager
 
-export PATH="$(cd "$(dirname "$0")/opener" && pwd):$PATH"
+opener=$(cd "$(dirname "$0")/opener" && pwd)
+export PATH="$opener:$PATH"
 export OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
-export QT_QPA_PLATFORM=xcb LANG=C LC_ALL=C TZ=UTC ARTIFACT_DIR="$artifacts"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ARTIFACT_DIR="$artifacts"
 "$test_program" "$@"

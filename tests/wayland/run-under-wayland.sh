@@ -27,9 +27,10 @@ done
 [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || { echo "weston did not start" >&2; cat "$work/weston.log" >&2; exit 1; }
 export WAYLAND_DISPLAY=wayland-test
 
-export PATH="$(cd "$(dirname "$0")/../support/opener" && pwd):$PATH" OPENER_LOG="$work/opener.log"
+opener=$(cd "$(dirname "$0")/../support/opener" && pwd)
+export PATH="$opener:$PATH" OPENER_LOG="$work/opener.log"
 unset BROWSER DEFAULT_BROWSER
-export QT_QPA_PLATFORM=wayland LANG=C LC_ALL=C ARTIFACT_DIR="$artifacts"
+export QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LC_ALL=C.UTF-8 ARTIFACT_DIR="$artifacts"
 # Under the sanitizers: libwayland-client and Qt's Wayland plugins, unloaded at exit, keep blocks
 # to the end that LeakSanitizer cannot name; the program's own code is checked for leaks by every
 # other test.

@@ -19,6 +19,7 @@ trap cleanup EXIT
 
 # A pipe whose only reader has gone: a write to it raises SIGPIPE.
 mkfifo "$work/pipe"
+# shellcheck disable=SC2094 # both ends of the one pipe, on purpose
 exec {reader}<>"$work/pipe" {unread}>"$work/pipe"
 exec {reader}<&-
 

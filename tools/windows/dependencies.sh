@@ -189,4 +189,5 @@ fi
 # plugins' targets, which Debian's Qt leaves out unless asked and the package takes its plugins
 # from; and the interpreter by the name that every release has, since the tests run outside
 # Debian 13 too.
+# shellcheck disable=SC2034 # for the script that sources this one
 windows_cmake_args=(-DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix" -DPIPECALC_THIRD_PARTY="$notices_folder")
