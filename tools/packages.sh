@@ -5,7 +5,7 @@
 build_packages=(cmake g++ make qt6-base-dev qt6-base-private-dev libfreetype-dev libjpeg-dev libxcb1-dev
     fonts-wine fonts-dejavu-core qt6-wayland qt6-translations-l10n)
 test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils x11-xserver-utils openbox desktop-file-utils appstream locales clang strace xdotool imagemagick weston
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-gtk-platformtheme qt6ct python3-gi clang-format shellcheck)
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-gtk-platformtheme qt6ct python3-gi clang-format shellcheck iproute2)
 # Making the Debian package (tools/make-package), and checking it in a fresh Debian root.
 package_packages=(dpkg-dev file)
 package_test_packages=(lintian debootstrap)

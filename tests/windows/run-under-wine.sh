@@ -17,7 +17,12 @@ done
 report=$(mktemp --suffix=.txt)
 # Sets a registry value for this program alone: removed again when it ends.
 undo=()
-trap 'for key_value in "${undo[@]}"; do wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null; done; rm -f "$report"' EXIT
+undo_settings() {
+    local key_value
+    for key_value in "${undo[@]}"; do wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null; done
+    rm -f "$report"
+}
+trap undo_settings EXIT
 set_for_this_program() {
     local key=$1 name=$2 type=$3 data=$4
     # Once more after the Wine server of the test before has gone, which it may still be doing.
