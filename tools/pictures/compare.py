@@ -1,0 +1,56 @@
+"""Whether the pictures made again are the committed ones: the same files, the same pixels.
+
+JPEG encoders of the same quality differ in the pixels their files decode to by the way they
+compute the DCT: by up to 14 levels of 255 between libjpeg-turbo's fast integer, slow integer and
+floating-point ones on these pictures. A letter or a rule of the pictures changed moves pixels by
+far more, so a JPEG picture is the committed one while no channel of any pixel is more than
+JPEG_TOLERANCE apart. The other files are lossless and are held to their pixels exactly.
+"""
+
+import os
+
+from PIL import Image
+
+from checks import ico_images
+
+JPEG_TOLERANCE = 16
+
+
+def pixels(path):
+    """What the file shows, in a form that compares: (size, RGB or RGBA bytes), or bare bytes."""
+    if path.endswith(".rgba"):
+        with open(path, "rb") as f:
+            return f.read()
+    if path.endswith(".ico"):
+        return ico_images(path)
+    with Image.open(path) as image:
+        return image.size, image.convert("RGB" if image.format == "JPEG" else "RGBA").tobytes()
+
+
+def difference(made, kept):
+    """Why the picture made is not the one kept, or None."""
+    a, b = pixels(made), pixels(kept)
+    if not made.endswith(".jpg"):
+        return None if a == b else "its pixels differ"
+    if a[0] != b[0]:
+        return "is %dx%d, the committed one %dx%d" % (a[0] + b[0])
+    furthest = max(abs(x - y) for x, y in zip(a[1], b[1]))
+    if furthest > JPEG_TOLERANCE:
+        return "has channels %d apart from the committed one's (at most %d)" % (furthest, JPEG_TOLERANCE)
+    return None
+
+
+def compare(made_folder, kept_folder):
+    """The problems, one a line: a picture made that differs from the committed one or is not kept,
+    and a committed picture that is no longer made."""
+    def pictures(folder):
+        return {name for name in os.listdir(folder) if name.endswith((".jpg", ".bmp", ".png", ".ico", ".rgba"))}
+
+    made, kept = pictures(made_folder), pictures(kept_folder)
+    problems = ["%s is made but not kept" % name for name in sorted(made - kept)]
+    problems += ["%s is kept but no longer made" % name for name in sorted(kept - made)]
+    for name in sorted(made & kept):
+        problem = difference(os.path.join(made_folder, name), os.path.join(kept_folder, name))
+        if problem:
+            problems.append("%s %s" % (name, problem))
+    return problems
