@@ -3,8 +3,9 @@
 JPEG encoders of the same quality differ in the pixels their files decode to by the way they
 compute the DCT: by up to 14 levels of 255 between libjpeg-turbo's fast integer, slow integer and
 floating-point ones on these pictures. A letter or a rule of the pictures changed moves pixels by
-far more, so a JPEG picture is the committed one while no channel of any pixel is more than
-JPEG_TOLERANCE apart. The other files are lossless and are held to their pixels exactly.
+27 levels or far more (tests/framework/check-picture-comparison.py), so a JPEG picture is the
+committed one while no channel of any pixel is more than JPEG_TOLERANCE apart. The other files
+are lossless and are held to their pixels exactly.
 """
 
 import os
