@@ -24,6 +24,8 @@ source "$(dirname "$0")/../support/x11-driving.sh"
 mass_spot=(236 210)
 # shellcheck source=windows-path.sh
 source "$(dirname "$0")/windows-path.sh"
+# shellcheck source=wine-waits.sh
+source "$(dirname "$0")/wine-waits.sh"
 fail() { echo "$*" >&2; exit 1; }
 # A program that a failed check leaves running would keep the test from ending.
 trap 'status=$?; [ "$status" -eq 0 ] || wineserver -k 2>/dev/null || true' EXIT
@@ -40,7 +42,7 @@ snapshot() {
     local key
     find "$drive_c" -path "$drive_c/windows" -prune -o -print | LC_ALL=C sort
     for key in 'HKLM\Software' 'HKCU\Software'; do
-        wine reg export "$key" 'C:\snapshot.reg' /y >/dev/null
+        bounded 60 "reading the registry's $key" wine reg export "$key" 'C:\snapshot.reg' /y >/dev/null
         iconv -f UTF-16LE -t UTF-8 "$drive_c/snapshot.reg" | tr -d '\r'
         rm -f "$drive_c/snapshot.reg"
     done
@@ -52,9 +54,6 @@ same_as() {
     grep '^[+-][^+-]' "$TMPDIR/changes" >&2
     exit 1
 }
-# Waits for the processes of the prefix to end, the uninstaller's copy of itself among them.
-settle() { wineserver -w; }
-
 # Goes through the installer's pages; leaves their report in $TMPDIR/NAME/pages.txt, and a copy and
 # their pictures in ARTIFACTS: installer-NAME-pages.txt, installer-NAME-N.png (a message box's in
 # installer-NAME-message-N.png).
@@ -62,7 +61,8 @@ through_pages() {
     local name=$1 out=$TMPDIR/$1 status=0
     shift
     mkdir -p "$out"
-    wine "$reader" "$(windows_path "$installer")" "$(windows_path "$out")" "$@" || status=$?
+    bounded 300 "the installer's pages ($name)" wine "$reader" "$(windows_path "$installer")" "$(windows_path "$out")" \
+        "$@" || status=$?
     for picture in "$out"/*.bmp; do
         convert "$picture" "$artifacts/installer-$name-$(basename "$picture" .bmp | sed 's/^page-//').png"
     done
@@ -139,7 +139,7 @@ with zipfile.ZipFile(sys.argv[1]) as z, open(sys.argv[2], "rb") as f:
 EOF
 
 # The entry in the list of programs, as Windows' "Apps" and "Programs and Features" read it.
-wine reg export "$uninstall_key" 'C:\entry.reg' /y >/dev/null
+bounded 60 "reading the uninstall entry" wine reg export "$uninstall_key" 'C:\entry.reg' /y >/dev/null
 entry=$(iconv -f UTF-16LE -t UTF-8 "$drive_c/entry.reg" | tr -d '\r' | grep '^"')
 rm -f "$drive_c/entry.reg"
 echo "the uninstall entry as read back:"
@@ -175,7 +175,7 @@ box_text() {
     click_at "$window" "$@"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     sleep 0.3
-    xclip -selection clipboard -o
+    timeout 10 xclip -selection clipboard -o || fail "the clipboard gave no text within 10 s"
 }
 length=$(box_text "${length_spot[@]}")
 mass=$(box_text "${mass_spot[@]}")
@@ -196,16 +196,17 @@ has "$question" 'Удалить установленную версию и ус�
 has "$(page upgrade 2)" "Edit: $chosen"
 settle
 same_as installed "installed again over the installed version, the files and registry differ"
-wine "$installer" /S
+bounded 120 "the silent installation" wine "$installer" /S
 settle
 same_as installed "installed again silently, the files and registry differ"
 echo "installed into the chosen folder and again over itself twice"
 
-wine "$folder/Uninstall.exe" /S
+bounded 60 "the uninstaller" wine "$folder/Uninstall.exe" /S
+# The uninstaller's copy of itself in the Temp folder goes on removing the program.
 settle
 # The uninstaller's copy of itself in the Temp folder goes when Windows restarts. Wine's restart
 # leaves the empty folder that held it, which is not the program's.
-wineboot -r
+bounded 120 "Wine's restart" wineboot -r
 settle
 find "$drive_c/users" -path '*/Temp/~nsu*.tmp' -type d -empty -delete
 same_as before "the uninstaller left behind"
