@@ -109,10 +109,11 @@ finish=$(page install last)
 title "$finish" 'Установка завершена'
 has "$finish" 'Button checked: &Запустить программу'
 has "$finish" 'Button unchecked: &Показать лицензии сторонних компонентов'
-# The box left checked, the program starts once the wizard is closed.
-window=$(wait_for_window --name 'Трубный калькулятор')
+# The box left checked, the program starts once the wizard is closed. Its caption begins with its
+# name; the wizard's, which may still be on the screen a moment, has the name inside.
+window=$(wait_for_window --name '^Трубный калькулятор')
 wait_for_frame "$window"
-close_by_window_manager "$window"
+close_and_wait_until_gone "$window"
 settle
 
 for file in pipecalc.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
@@ -168,14 +169,22 @@ files=$(find "$folder" -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ kb 
 # The installed program, used as a user does; the boxes' texts are read through the clipboard.
 wine "$folder/pipecalc.exe" &
 program=$!
-window=$(wait_for_window --name 'Трубный калькулятор')
+window=$(wait_for_window --name '^Трубный калькулятор')
 wait_for_frame "$window"
 type_length "$window" 12,5
+clipboard_text() { timeout 10 xclip -selection clipboard -o 2>/dev/null || true; }
+# The text of the box at the place given, once the clipboard holds another than before its copy.
 box_text() {
+    local before text=
+    before=$(clipboard_text)
     click_at "$window" "$@"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
-    timeout 10 xclip -selection clipboard -o || fail "the clipboard gave no text within 10 s"
+    for _ in $(seq 100); do
+        text=$(clipboard_text)
+        [ -n "$text" ] && [ "$text" != "$before" ] && { echo "$text"; return; }
+        sleep 0.1
+    done
+    fail "the box at $* was not copied within 10 s: the clipboard holds \"$text\", as before the copy"
 }
 length=$(box_text "${length_spot[@]}")
 mass=$(box_text "${mass_spot[@]}")
