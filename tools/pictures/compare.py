@@ -28,14 +28,19 @@ def pixels(path):
         return image.size, image.convert("RGB" if image.format == "JPEG" else "RGBA").tobytes()
 
 
+def furthest_apart(made, kept):
+    """How far apart the two JPEG pictures' channels are at most, or None when their sizes differ."""
+    a, b = pixels(made), pixels(kept)
+    return max(abs(x - y) for x, y in zip(a[1], b[1])) if a[0] == b[0] else None
+
+
 def difference(made, kept):
     """Why the picture made is not the one kept, or None."""
-    a, b = pixels(made), pixels(kept)
     if not made.endswith(".jpg"):
-        return None if a == b else "its pixels differ"
-    if a[0] != b[0]:
-        return "is %dx%d, the committed one %dx%d" % (a[0] + b[0])
-    furthest = max(abs(x - y) for x, y in zip(a[1], b[1]))
+        return None if pixels(made) == pixels(kept) else "its pixels differ"
+    furthest = furthest_apart(made, kept)
+    if furthest is None:
+        return "is %dx%d, the committed one %dx%d" % (pixels(made)[0] + pixels(kept)[0])
     if furthest > JPEG_TOLERANCE:
         return "has channels %d apart from the committed one's (at most %d)" % (furthest, JPEG_TOLERANCE)
     return None

@@ -23,13 +23,14 @@ by gravity) has not, so nothing else is taken from it. Pillow writes the files. 
 the clock or on the machine, so every run draws the same pixels.
 """
 
+import os
 import sys
 
 # Run from the source tree by its tests, which leave the tree as they found it.
 sys.dont_write_bytecode = True
 
 from checks import check
-from compare import compare
+from compare import compare, furthest_apart
 from icon import WINDOW_ICON_SIZES, icon_pixels
 from picture_files import write_ico, write_pixels, write_png
 from window_pictures import line, logo, roll, title
@@ -51,6 +52,12 @@ def main(argv):
         return check(argv[2])
     elif len(argv) == 4 and argv[1] == "compare":
         problems = compare(argv[2], argv[3])
+        # What this release's encoder changed, for the log.
+        for name in sorted(set(os.listdir(argv[2])) & set(os.listdir(argv[3]))):
+            if not name.endswith(".jpg"):
+                continue
+            furthest = furthest_apart(os.path.join(argv[2], name), os.path.join(argv[3], name))
+            print("pictures: %s: channels at most %s apart from the committed picture's" % (name, furthest))
         for problem in problems:
             sys.stderr.write("pictures: %s\n" % problem)
         return 1 if problems else 0
