@@ -190,9 +190,8 @@ length=$(box_text "${length_spot[@]}")
 mass=$(box_text "${mass_spot[@]}")
 [ "$length" = "12,50" ] && [ "$mass" = "19,75" ] ||
     fail "12,5 m of 20 × 4 gave \"$length\" and \"$mass\", expected 12,50 and 19,75"
-close_by_window_manager "$window"
 status=0
-wait_for_end "$program" || status=$?
+close_and_wait_for_end "$window" "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
 settle
 snapshot >"$TMPDIR/installed"
