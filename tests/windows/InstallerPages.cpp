@@ -1,7 +1,8 @@
 // Goes through an installer's wizard as a user does, page by page, and writes down what each page
 // shows before it is changed: its controls with their texts, whether each text has room in its
-// control (the lines it needs against the lines it has, and the lines it is written in), the
-// boxes' check marks, and a picture of the page. Message boxes are written down too, and answered.
+// control (the lines it needs against the lines it has, and the lines it is written in; not for the
+// line of the step under way), the boxes' check marks, and a picture of the page. Message boxes are
+// written down too, and answered.
 // On each page it presses "Next", on the folder page after typing the folder it is given, and
 // clears the boxes it is told to.
 //
@@ -169,9 +170,22 @@ bool isCheckBox(HWND control) {
     return className(control) == L"Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX);
 }
 
+bool hasClass(HWND window, const wchar_t* kind) {
+    for (HWND control : descendants(window))
+        if (className(control) == kind && IsWindowVisible(control))
+            return true;
+    return false;
+}
+
+// The line of the step under way on the page of the installation's progress: NSIS writes each step
+// there (a file's or a command's whole path among them), many a second, so what a reading finds in
+// it, and whether that fits, depends on the moment; the list of details holds every step whole.
+constexpr int kStepLine = 1006;
+
 // Everything the window shows, one control a line.
 std::string describe(HWND window) {
     std::string out = "caption: " + oneLine(windowText(window)) + "\n";
+    const bool progress = hasClass(window, L"msctls_progress32");
     for (HWND control : descendants(window)) {
         if (!IsWindowVisible(control))
             continue;
@@ -182,7 +196,9 @@ std::string describe(HWND window) {
         char head[64];
         std::snprintf(head, sizeof head, "control %d ", GetDlgCtrlID(control));
         out += head + utf8(kind);
-        if (kind == L"Static" && !text.empty()) {
+        if (kind == L"Static" && progress && GetDlgCtrlID(control) == kStepLine) {
+            out += " step under way";
+        } else if (kind == L"Static" && !text.empty()) {
             const Fit fit = fitOf(control, text);
             char lines[64];
             std::snprintf(lines, sizeof lines, " lines %d of %d, written %d", fit.needed, fit.room,
@@ -203,13 +219,6 @@ HWND controlOf(HWND window, int id, const wchar_t* kind) {
         if (GetDlgCtrlID(control) == id && className(control) == kind && IsWindowVisible(control))
             return control;
     return nullptr;
-}
-
-bool hasClass(HWND window, const wchar_t* kind) {
-    for (HWND control : descendants(window))
-        if (className(control) == kind && IsWindowVisible(control))
-            return true;
-    return false;
 }
 
 // The page dialog inside the wizard: NSIS shows one page at a time as a child dialog.

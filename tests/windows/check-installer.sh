@@ -2,7 +2,8 @@
 # The installer as a Russian Windows user runs it, under Wine in the display and Wine prefix that
 # tools/run-windows-tests set up:
 #   - through its pages, read by PAGE_READER (InstallerPages.cpp), a picture of each in ARTIFACTS:
-#     no licence to accept, every text with room for its lines, the program's name in the footer,
+#     no licence to accept, every text with room for its lines (the progress page's line of the
+#     step under way, which changes many times a second, aside), the program's name in the footer,
 #     and on the last page the offer to start the program, which then starts, and to show the
 #     notices; the folder is one of the user's choice;
 #   - what it installed there: the program with its DLLs, plugins and third-party notices, the
