@@ -4,7 +4,7 @@
 # texts in Russian for framework/QtTranslation.cpp).
 build_packages=(cmake g++ make qt6-base-dev qt6-base-private-dev libfreetype-dev libjpeg-dev libxcb1-dev
     fonts-wine fonts-dejavu-core qt6-wayland qt6-translations-l10n)
-test_packages=(python3 dbus-bin dbus-daemon xvfb xauth x11-utils x11-xserver-utils openbox desktop-file-utils appstream locales clang strace xdotool imagemagick weston
+test_packages=(python3 python3-pil libjpeg-turbo-progs dbus-bin dbus-daemon xvfb xauth x11-utils x11-xserver-utils openbox desktop-file-utils appstream locales clang strace xdotool imagemagick weston
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-gtk-platformtheme qt6ct python3-gi clang-format shellcheck iproute2)
 # Making the Debian package (tools/make-package), and checking it in a fresh Debian root.
 package_packages=(dpkg-dev file)
@@ -19,8 +19,8 @@ windows_packages=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix gcc-mingw
 windows_host_packages=(debootstrap debian-archive-keyring util-linux)
 # Running the Windows build's tests (tools/run-windows-tests) on this machine: Wine in an X server,
 # and what the tests that are not Windows programs use (the pictures' and the signing's checks).
-windows_test_packages=(cmake python3 locales imagemagick fonts-dejavu-core osslsigncode openssl
-    wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
+windows_test_packages=(cmake python3 python3-pil libjpeg-turbo-progs locales imagemagick fonts-dejavu-core
+    osslsigncode openssl wine wine64 fonts-wine xvfb xauth x11-utils openbox dbus xdotool xclip)
 # What tools/walk-with-orca adds: the screen reader and speech that goes to no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-audio-plugins espeak-ng)
 

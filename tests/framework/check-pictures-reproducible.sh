@@ -1,15 +1,9 @@
 #!/usr/bin/env bash
-# The picture script, run again, writes exactly the pictures kept in resources/, and all of them.
+# The picture script, run again, makes the pictures kept in resources/, and all of them: the same
+# pixels, a JPEG picture's within what its encoder may change (tools/pictures/compare.py).
 set -euo pipefail
 source=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$source/tools/pictures/make_pictures.sh" "$out"
-status=0
-for made in "$out"/*; do
-    cmp "$made" "$source/resources/$(basename "$made")" || status=1
-done
-for kept in "$source"/resources/*.{jpg,bmp,png,ico}; do
-    [[ -e $out/$(basename "$kept") ]] || { echo "$(basename "$kept") is kept but no longer made" >&2; status=1; }
-done
-exit $status
+/usr/bin/python3 "$source/tools/pictures/pictures.py" compare "$out" "$source/resources"

@@ -16,7 +16,8 @@ start_x_server() {
     exec {display_fd}<> <(:)
     Xvfb -displayfd "$display_fd" -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     x_pid=$!
-    read -r -t 20 -u "$display_fd" display_number
+    read -r -t 20 -u "$display_fd" display_number ||
+        { echo "the X server gave no display within 20 s:" >&2; cat "$work/xvfb.log" >&2; return 1; }
     export DISPLAY=":$display_number"
 }
 

@@ -98,6 +98,23 @@ close_by_window_manager() {
     activate "$1" && xdotool key alt+F4
 }
 
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Closes the window by the window manager and waits until it is no longer shown, for a window of a
+# process that is not the script's child. As for close_and_wait_for_end, the key is given again when
+# the window manager took it before the window had its focus.
+close_and_wait_until_gone() {
+    for _ in 1 2 3; do
+        close_by_window_manager "$1" || true
+        for _ in $(seq 50); do
+            viewable "$1" || return 0
+            sleep 0.1
+        done
+    done
+    echo "window $1 was still shown after it was closed three times" >&2
+    return 1
+}
+
 # Waits up to twenty seconds (or the tenths of a second given) for a child process of the script
 # to end; returns its exit code.
 wait_for_end() {

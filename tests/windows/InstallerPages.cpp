@@ -1,13 +1,15 @@
 // Goes through an installer's wizard as a user does, page by page, and writes down what each page
 // shows before it is changed: its controls with their texts, whether each text has room in its
-// control (the lines it needs against the lines it has, and the lines it is written in), the
-// boxes' check marks, and a picture of the page. Message boxes are written down too, and answered.
+// control (the lines it needs against the lines it has, and the lines it is written in; not for the
+// line of the step under way), the boxes' check marks, and a picture of the page. Message boxes are
+// written down too, and answered.
 // On each page it presses "Next", on the folder page after typing the folder it is given, and
 // clears the boxes it is told to.
 //
 // Usage: installer_pages INSTALLER OUTPUT_FOLDER [--folder PATH] [--answer yes|no] [--uncheck TEXT]...
 // Writes OUTPUT_FOLDER/pages.txt (UTF-8), OUTPUT_FOLDER/page-N.bmp and message-N.bmp; the exit
-// code is the installer's.
+// code is the installer's. An installer that shows nothing new and does not end for two minutes is
+// ended, with what it shows written down, and the exit code is 124.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -155,14 +157,35 @@ void savePicture(HWND window, const std::wstring& path) {
     ReleaseDC(nullptr, screen);
 }
 
+// Waits until the window's thread is back in its message loop, where alone it answers another
+// process's message: whatever it was building for the window (a page's controls, their texts and
+// check marks) is then built. False when it does not answer within the patience given.
+bool settled(HWND window, DWORD patience) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, patience, &result) != 0;
+}
+
 bool isCheckBox(HWND control) {
     const auto style = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
     return className(control) == L"Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX);
 }
 
+bool hasClass(HWND window, const wchar_t* kind) {
+    for (HWND control : descendants(window))
+        if (className(control) == kind && IsWindowVisible(control))
+            return true;
+    return false;
+}
+
+// The line of the step under way on the page of the installation's progress: NSIS writes each step
+// there (a file's or a command's whole path among them), many a second, so what a reading finds in
+// it, and whether that fits, depends on the moment; the list of details holds every step whole.
+constexpr int kStepLine = 1006;
+
 // Everything the window shows, one control a line.
 std::string describe(HWND window) {
     std::string out = "caption: " + oneLine(windowText(window)) + "\n";
+    const bool progress = hasClass(window, L"msctls_progress32");
     for (HWND control : descendants(window)) {
         if (!IsWindowVisible(control))
             continue;
@@ -173,7 +196,9 @@ std::string describe(HWND window) {
         char head[64];
         std::snprintf(head, sizeof head, "control %d ", GetDlgCtrlID(control));
         out += head + utf8(kind);
-        if (kind == L"Static" && !text.empty()) {
+        if (kind == L"Static" && progress && GetDlgCtrlID(control) == kStepLine) {
+            out += " step under way";
+        } else if (kind == L"Static" && !text.empty()) {
             const Fit fit = fitOf(control, text);
             char lines[64];
             std::snprintf(lines, sizeof lines, " lines %d of %d, written %d", fit.needed, fit.room,
@@ -194,13 +219,6 @@ HWND controlOf(HWND window, int id, const wchar_t* kind) {
         if (GetDlgCtrlID(control) == id && className(control) == kind && IsWindowVisible(control))
             return control;
     return nullptr;
-}
-
-bool hasClass(HWND window, const wchar_t* kind) {
-    for (HWND control : descendants(window))
-        if (className(control) == kind && IsWindowVisible(control))
-            return true;
-    return false;
 }
 
 // The page dialog inside the wizard: NSIS shows one page at a time as a child dialog.
@@ -258,7 +276,24 @@ int main() {
     int pages = 0, messages = 0;
     HWND lastPage = nullptr, lastMessage = nullptr;
     std::wstring lastTitle;
+    // Far longer than a healthy installer takes from one page to the next, or to its end after the
+    // last one, its files copied included.
+    constexpr DWORD kPatience = 120000;
+    DWORD lastSeen = GetTickCount();
     while (WaitForSingleObject(process.hProcess, 200) == WAIT_TIMEOUT) {
+        if (GetTickCount() - lastSeen > kPatience) {
+            std::fprintf(report,
+                         "no new page or message, and no end, within %lu s after %d pages and %d messages\n",
+                         kPatience / 1000, pages, messages);
+            for (HWND window : visibleWindowsOf(process.dwProcessId))
+                std::fprintf(report, "shown\n%s\n", describe(window).c_str());
+            std::fclose(report);
+            TerminateProcess(process.hProcess, 124);
+            WaitForSingleObject(process.hProcess, 10000);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+            return 124;
+        }
         for (HWND window : visibleWindowsOf(process.dwProcessId)) {
             // A message box: no wizard's footer (the control 1028); its text is the control 0xFFFF.
             if (GetDlgItem(window, 1028) == nullptr) {
@@ -266,9 +301,11 @@ int main() {
                      ok = GetDlgItem(window, IDOK);
                 if (window == lastMessage || (yes == nullptr && ok == nullptr))
                     continue;
+                if (!settled(window, kPatience))
+                    continue;
                 lastMessage = window;
-                Sleep(500);
                 HWND text = GetDlgItem(window, 0xFFFF);
+                lastSeen = GetTickCount();
                 std::fprintf(report, "message\ncaption: %s\ntext: %s\n\n",
                              oneLine(windowText(window)).c_str(),
                              text != nullptr ? oneLine(windowText(text)).c_str() : "");
@@ -279,18 +316,18 @@ int main() {
                 PostMessageW(yes == nullptr ? ok : options.answer == L"yes" ? yes : no, BM_CLICK, 0, 0);
                 continue;
             }
-            // A page of the wizard, written down once it has settled and once only. The page of the
+            // A page of the wizard, written down once it is built and once only. The page of the
             // installation's progress goes on to the next by itself.
             HWND page = pageOf(window);
             HWND title = GetDlgItem(window, 1037);
             const std::wstring titleText = title != nullptr ? windowText(title) : std::wstring();
             if (page == nullptr || (page == lastPage && titleText == lastTitle))
                 continue;
-            Sleep(700);
-            if (pageOf(window) != page)
+            if (!settled(window, kPatience) || pageOf(window) != page)
                 continue;
             lastPage = page;
             lastTitle = titleText;
+            lastSeen = GetTickCount();
             ++pages;
             std::fprintf(report, "page %d\n%s\n", pages, describe(window).c_str());
             std::fflush(report);

@@ -2,7 +2,8 @@
 # The installer as a Russian Windows user runs it, under Wine in the display and Wine prefix that
 # tools/run-windows-tests set up:
 #   - through its pages, read by PAGE_READER (InstallerPages.cpp), a picture of each in ARTIFACTS:
-#     no licence to accept, every text with room for its lines, the program's name in the footer,
+#     no licence to accept, every text with room for its lines (the progress page's line of the
+#     step under way, which changes many times a second, aside), the program's name in the footer,
 #     and on the last page the offer to start the program, which then starts, and to show the
 #     notices; the folder is one of the user's choice;
 #   - what it installed there: the program with its DLLs, plugins, Qt's Russian texts and
@@ -25,6 +26,8 @@ source "$(dirname "$0")/../support/x11-driving.sh"
 mass_spot=(236 210)
 # shellcheck source=windows-path.sh
 source "$(dirname "$0")/windows-path.sh"
+# shellcheck source=wine-waits.sh
+source "$(dirname "$0")/wine-waits.sh"
 fail() { echo "$*" >&2; exit 1; }
 # A program that a failed check leaves running would keep the test from ending.
 trap 'status=$?; [ "$status" -eq 0 ] || wineserver -k 2>/dev/null || true' EXIT
@@ -41,7 +44,7 @@ snapshot() {
     local key
     find "$drive_c" -path "$drive_c/windows" -prune -o -print | LC_ALL=C sort
     for key in 'HKLM\Software' 'HKCU\Software'; do
-        wine reg export "$key" 'C:\snapshot.reg' /y >/dev/null
+        bounded 60 "reading the registry's $key" wine reg export "$key" 'C:\snapshot.reg' /y >/dev/null
         iconv -f UTF-16LE -t UTF-8 "$drive_c/snapshot.reg" | tr -d '\r'
         rm -f "$drive_c/snapshot.reg"
     done
@@ -53,9 +56,6 @@ same_as() {
     grep '^[+-][^+-]' "$TMPDIR/changes" >&2
     exit 1
 }
-# Waits for the processes of the prefix to end, the uninstaller's copy of itself among them.
-settle() { wineserver -w; }
-
 # Goes through the installer's pages; leaves their report in $TMPDIR/NAME/pages.txt, and a copy and
 # their pictures in ARTIFACTS: installer-NAME-pages.txt, installer-NAME-N.png (a message box's in
 # installer-NAME-message-N.png).
@@ -63,7 +63,8 @@ through_pages() {
     local name=$1 out=$TMPDIR/$1 status=0
     shift
     mkdir -p "$out"
-    wine "$reader" "$(windows_path "$installer")" "$(windows_path "$out")" "$@" || status=$?
+    bounded 300 "the installer's pages ($name)" wine "$reader" "$(windows_path "$installer")" "$(windows_path "$out")" \
+        "$@" || status=$?
     for picture in "$out"/*.bmp; do
         convert "$picture" "$artifacts/installer-$name-$(basename "$picture" .bmp | sed 's/^page-//').png"
     done
@@ -110,10 +111,11 @@ finish=$(page install last)
 title "$finish" 'Установка завершена'
 has "$finish" 'Button checked: &Запустить программу'
 has "$finish" 'Button unchecked: &Показать лицензии сторонних компонентов'
-# The box left checked, the program starts once the wizard is closed.
-window=$(wait_for_window --name 'Трубный калькулятор')
+# The box left checked, the program starts once the wizard is closed. Its caption begins with its
+# name; the wizard's, which may still be on the screen a moment, has the name inside.
+window=$(wait_for_window --name '^Трубный калькулятор')
 wait_for_frame "$window"
-close_by_window_manager "$window"
+close_and_wait_until_gone "$window"
 settle
 
 for file in pipecalc.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
@@ -142,7 +144,7 @@ with zipfile.ZipFile(sys.argv[1]) as z, open(sys.argv[2], "rb") as f:
 EOF
 
 # The entry in the list of programs, as Windows' "Apps" and "Programs and Features" read it.
-wine reg export "$uninstall_key" 'C:\entry.reg' /y >/dev/null
+bounded 60 "reading the uninstall entry" wine reg export "$uninstall_key" 'C:\entry.reg' /y >/dev/null
 entry=$(iconv -f UTF-16LE -t UTF-8 "$drive_c/entry.reg" | tr -d '\r' | grep '^"')
 rm -f "$drive_c/entry.reg"
 echo "the uninstall entry as read back:"
@@ -172,22 +174,29 @@ files=$(find "$folder" -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ kb 
 # lists the files that it opens, among which Qt's Russian texts must be the ones in its folder.
 WINEDEBUG=trace+file wine "$folder/pipecalc.exe" 2>"$TMPDIR/program-files.log" &
 program=$!
-window=$(wait_for_window --name 'Трубный калькулятор')
+window=$(wait_for_window --name '^Трубный калькулятор')
 wait_for_frame "$window"
 type_length "$window" 12,5
+clipboard_text() { timeout 10 xclip -selection clipboard -o 2>/dev/null || true; }
+# The text of the box at the place given, once the clipboard holds another than before its copy.
 box_text() {
+    local before text=
+    before=$(clipboard_text)
     click_at "$window" "$@"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -o
+    for _ in $(seq 100); do
+        text=$(clipboard_text)
+        [ -n "$text" ] && [ "$text" != "$before" ] && { echo "$text"; return; }
+        sleep 0.1
+    done
+    fail "the box at $* was not copied within 10 s: the clipboard holds \"$text\", as before the copy"
 }
 length=$(box_text "${length_spot[@]}")
 mass=$(box_text "${mass_spot[@]}")
 [ "$length" = "12,50" ] && [ "$mass" = "19,75" ] ||
     fail "12,5 m of 20 × 4 gave \"$length\" and \"$mass\", expected 12,50 and 19,75"
-close_by_window_manager "$window"
 status=0
-wait_for_end "$program" || status=$?
+close_and_wait_for_end "$window" "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
 # Qt looks for the file before it opens it: an open from the C: drive, where the program is.
 grep -a -q -E 'CreateFileW L"[^"]*C:[^"]*translations\\\\qtbase_ru\.qm"' "$TMPDIR/program-files.log" ||
@@ -203,16 +212,17 @@ has "$question" 'Удалить установленную версию и ус�
 has "$(page upgrade 2)" "Edit: $chosen"
 settle
 same_as installed "installed again over the installed version, the files and registry differ"
-wine "$installer" /S
+bounded 120 "the silent installation" wine "$installer" /S
 settle
 same_as installed "installed again silently, the files and registry differ"
 echo "installed into the chosen folder and again over itself twice"
 
-wine "$folder/Uninstall.exe" /S
+bounded 60 "the uninstaller" wine "$folder/Uninstall.exe" /S
+# The uninstaller's copy of itself in the Temp folder goes on removing the program.
 settle
 # The uninstaller's copy of itself in the Temp folder goes when Windows restarts. Wine's restart
 # leaves the empty folder that held it, which is not the program's.
-wineboot -r
+bounded 120 "Wine's restart" wineboot -r
 settle
 find "$drive_c/users" -path '*/Temp/~nsu*.tmp' -type d -empty -delete
 same_as before "the uninstaller left behind"

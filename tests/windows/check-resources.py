@@ -2,8 +2,7 @@
 """Reads back the resources of a Windows program file and checks them.
 
   check-resources.py program PROGRAM.exe ICON.ico MANIFEST VERSION COMPANY DESCRIPTION PRODUCT
-      the program: one icon group, MAINICON, holding every image of ICON.ico, the 256-pixel one
-      as PNG; the manifest as resource number 1; a version resource in Russian and Unicode with
+      the program: one icon group, MAINICON, holding every image of ICON.ico; the manifest as resource number 1; a version resource in Russian and Unicode with
       the version, the maker's, the program's and the product's names
   check-resources.py installer INSTALLER.exe ICON.ico VERSION COMPANY PRODUCT
       the installer: a version resource in Russian with those names, and the icon at every size

@@ -19,7 +19,7 @@ register_opener() {
             printf '\n[HKEY_CLASSES_ROOT\\%s\\shell\\open\\command]\n@="%s"\n' "$scheme" "${command//\"/\\\"}"
         done
     } >"$TMPDIR/opener.reg"
-    wine regedit /S "$(windows_path "$TMPDIR/opener.reg")"
+    bounded 60 "registering the link handlers" wine regedit /S "$(windows_path "$TMPDIR/opener.reg")"
 }
 
 # The window tests share the one display, so they run one at a time.

@@ -3,13 +3,17 @@
 # tools/run-windows-tests set up. The paths a test is given are handed on as Windows sees them,
 # on Wine's drive for the Linux root; Qt Test writes its report to a file, printed here. LOG_PIXELS
 # gives the screen another DPI for this program alone, as Windows' display setting does (120 for
-# 125 %, 144 for 150 %); WINDOWS_DARK_MODE sets Windows' dark mode for apps.
+# 125 %, 144 for 150 %); WINDOWS_DARK_MODE sets Windows' dark mode for apps. The program is given
+# TEST_SECONDS (300 unless told), less than CTest's own limit, so that a late one is ended here, with
+# what ran in the prefix, and nothing of it is left for the tests after it.
 set -euo pipefail
 program=$1
 shift
 : "${WINEPREFIX:?run the Windows tests with tools/run-windows-tests}"
 # shellcheck source=windows-path.sh
 source "$(dirname "$0")/windows-path.sh"
+# shellcheck source=wine-waits.sh
+source "$(dirname "$0")/wine-waits.sh"
 [ -n "${ARTIFACT_DIR:-}" ] && mkdir -p "$ARTIFACT_DIR"
 for variable in ARTIFACT_DIR OPENER_LOG; do
     [ -n "${!variable:-}" ] && export "$variable=$(windows_path "${!variable}")"
@@ -19,16 +23,20 @@ report=$(mktemp --suffix=.txt)
 undo=()
 undo_settings() {
     local key_value
-    for key_value in "${undo[@]}"; do wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null; done
+    for key_value in "${undo[@]}"; do
+        bounded 60 "resetting ${key_value%|*}\\${key_value#*|}" \
+            wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null
+    done
     rm -f "$report"
 }
 trap undo_settings EXIT
 set_for_this_program() {
     local key=$1 name=$2 type=$3 data=$4
     # Once more after the Wine server of the test before has gone, which it may still be doing.
-    wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null ||
-        { wineserver -w; wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null; } ||
-        { echo "could not set $key\\$name to $data" >&2; exit 1; }
+    set_value() {
+        bounded 60 "setting $key\\$name" wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null
+    }
+    set_value || { settle && set_value; } || { echo "could not set $key\\$name to $data" >&2; exit 1; }
     undo+=("$key|$name")
 }
 if [ -n "${LOG_PIXELS:-}" ]; then
@@ -42,6 +50,10 @@ if [ -n "${WINDOWS_DARK_MODE:-}" ]; then
         AppsUseLightTheme REG_DWORD 0
 fi
 status=0
-wine "$program" "$@" -o "$(windows_path "$report"),txt" || status=$?
+bounded "${TEST_SECONDS:-300}" "$(basename "$program")" wine "$program" "$@" -o "$(windows_path "$report"),txt" ||
+    status=$?
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    wineserver -k || true
+fi
 cat "$report"
 exit "$status"

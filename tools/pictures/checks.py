@@ -3,7 +3,8 @@
 import os
 import struct
 import sys
-import zlib
+
+from PIL import IcoImagePlugin, Image
 
 from icon import ICON_SIZES, WINDOW_ICON_SIZES
 from window_pictures import LINE_SIZE, LOGO_SIZE, ROLL_SIZE, TITLE_SIZE
@@ -40,52 +41,16 @@ def jpeg_problem(data, size):
     return None
 
 
-def png_rows(data):
-    """RGBA rows of a PNG as write_png writes it (8-bit RGBA, unfiltered rows), or None."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    at, header, packed = 8, None, b""
-    while at + 8 <= len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            packed += body
-        at += 12 + length
-    if header is None or header[2:] != (8, 6):
-        return None
-    width, height = header[:2]
-    raw = zlib.decompress(packed)
-    stride = 4 * width + 1
-    if len(raw) != stride * height or any(raw[y * stride] for y in range(height)):
-        return None
-    return [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
+def rgba_of(image):
+    """(width, height, RGBA bytes) of a picture that is RGBA already, or None."""
+    return (image.width, image.height, image.tobytes()) if image.mode == "RGBA" else None
 
 
-def ico_rows(data):
-    """{size: RGBA rows} of the images of an ICO: 32-bit bitmaps, and PNG only at 256 pixels."""
-    if data[:4] != b"\x00\x00\x01\x00" or len(data) < 6:
-        return {}
-    images = {}
-    for i in range(struct.unpack("<H", data[4:6])[0]):
-        size, _, _, _, _, _, length, offset = struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i])
-        size = size or 256
-        if data[offset:offset + 8] == b"\x89PNG\r\n\x1a\n":
-            images[size] = png_rows(data[offset:offset + length]) if size == 256 else None
-            continue
-        width, double_height, _, bits = struct.unpack("<iiHH", data[offset + 4:offset + 16])
-        if bits != 32 or (width, double_height) != (size, 2 * size):
-            images[size] = None
-            continue
-        start = offset + 40
-        rows = []
-        for y in reversed(range(size)):
-            bgra = data[start + y * 4 * width:start + (y + 1) * 4 * width]
-            rows.append(b"".join(bytes((bgra[i + 2], bgra[i + 1], bgra[i], bgra[i + 3]))
-                                 for i in range(0, len(bgra), 4)))
-        images[size] = rows
-    return images
+def ico_images(path):
+    """{size: rgba_of(image)} of the images of an ICO."""
+    with open(path, "rb") as f:
+        ico = IcoImagePlugin.IcoFile(f)
+        return {width: rgba_of(ico.getimage((width, height))) for width, height in ico.sizes()}
 
 
 def check(folder):
@@ -103,15 +68,16 @@ def check(folder):
         bmp, side = read("roll%s.bmp" % suffix), ROLL_SIZE[0] * scale
         if bmp[:2] != b"BM" or struct.unpack("<IiiHHI", bmp[14:34]) != (40, side, side, 1, 8, 0):
             problems.append("roll%s.bmp is not an 8-bit bitmap of %d pixels" % (suffix, side))
+    icons = {}
     for size in ICON_SIZES:
-        rows = png_rows(read("icon-%d.png" % size))
-        if rows is None or (len(rows[0]) // 4, len(rows)) != (size, size):
+        with Image.open(os.path.join(folder, "icon-%d.png" % size)) as png:
+            icons[size] = rgba_of(png)
+        if icons[size] is None or icons[size][:2] != (size, size):
             problems.append("icon-%d.png is not an RGBA picture of %d pixels" % (size, size))
     for size in WINDOW_ICON_SIZES:
-        if [read("icon-%d.rgba" % size)[y * size * 4:(y + 1) * size * 4] for y in range(size)] != png_rows(
-                read("icon-%d.png" % size)):
+        if icons[size] is None or read("icon-%d.rgba" % size) != icons[size][2]:
             problems.append("icon-%d.rgba does not hold the pixels of icon-%d.png" % (size, size))
-    if ico_rows(read("icon.ico")) != {size: png_rows(read("icon-%d.png" % size)) for size in ICON_SIZES}:
+    if ico_images(os.path.join(folder, "icon.ico")) != icons:
         problems.append("icon.ico does not hold icon-SIZE.png at each of %s" % (ICON_SIZES,))
     for problem in problems:
         sys.stderr.write("pictures: %s\n" % problem)

@@ -10,26 +10,29 @@
                                       the window's sizes its bare pixels beside it (OUT.rgba); the
                                       program file's icon at every size
   pictures.py check DIR               refuses pictures in DIR that the program's readers would not take
+  pictures.py compare MADE KEPT       whether the pictures in MADE are those in KEPT, pixel for pixel
+                                      (a JPEG's within what its encoder may change; see compare.py)
 
 SCALE is 1 for the layout's own pixels, 2 for screens of twice the density: the same picture drawn
 from its description, not enlarged.
 
-Everything is computed by the scripts of this folder, the JPEG coding too, except the letters'
-coverage: that comes from ImageMagick 6 or 7, which leaves the glyphs to FreeType, and it has come
-out the same on every release the program is built on. ImageMagick's own drawing (circles,
-strokes, the placing of text by gravity) and its JPEG headers have not, so nothing else is taken
-from it. Otherwise only the standard library is used, and nothing depends on the clock or on the
-machine, so every run writes the same bytes.
+The pixels are computed by the scripts of this folder, except the letters' coverage: that comes
+from ImageMagick 6 or 7, which leaves the glyphs to FreeType, and it has come out the same on every
+release the program is built on. ImageMagick's own drawing (circles, strokes, the placing of text
+by gravity) has not, so nothing else is taken from it. Pillow writes the files. Nothing depends on
+the clock or on the machine, so every run draws the same pixels.
 """
 
+import os
 import sys
 
 # Run from the source tree by its tests, which leave the tree as they found it.
 sys.dont_write_bytecode = True
 
 from checks import check
+from compare import compare, furthest_apart
 from icon import WINDOW_ICON_SIZES, icon_pixels
-from icon_files import write_ico, write_pixels, write_png
+from picture_files import write_ico, write_pixels, write_png
 from window_pictures import line, logo, roll, title
 
 
@@ -47,6 +50,17 @@ def main(argv):
             write_ico(argv[4], pixels)
     elif len(argv) == 3 and argv[1] == "check":
         return check(argv[2])
+    elif len(argv) == 4 and argv[1] == "compare":
+        problems = compare(argv[2], argv[3])
+        # What this release's encoder changed, for the log.
+        for name in sorted(set(os.listdir(argv[2])) & set(os.listdir(argv[3]))):
+            if not name.endswith(".jpg"):
+                continue
+            furthest = furthest_apart(os.path.join(argv[2], name), os.path.join(argv[3], name))
+            print("pictures: %s: channels at most %s apart from the committed picture's" % (name, furthest))
+        for problem in problems:
+            sys.stderr.write("pictures: %s\n" % problem)
+        return 1 if problems else 0
     else:
         sys.stderr.write(__doc__)
         return 2

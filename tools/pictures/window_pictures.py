@@ -4,17 +4,20 @@ import math
 import struct
 
 from canvas import WINDOW, coverage, ink, lerp, lettering, paint, raster, smoothstep, spread, to_bytes
-from jpeg import write_jpeg
+from picture_files import write_jpeg
 
 # Layout pixels; check() holds the files to them.
 TITLE_SIZE, LOGO_SIZE, LINE_SIZE, ROLL_SIZE = (400, 28), (69, 51), (372, 2), (16, 16)
+# The banner's name, and its red rule: two rows, lighter over darker, so that the thin rule still
+# reads as red after JPEG smears it.
+BANNER_NAME = "ТРУБНЫЙ КАЛЬКУЛЯТОР"
+BANNER_RULE = ((222, 44, 36), (196, 26, 24))
 
 
 def title(path, scale):
     width, height = TITLE_SIZE
     left, right = (229, 230, 232), WINDOW
-    # Two rows, lighter over darker, so the thin rule still reads as red after JPEG smears it.
-    rule = {height - 2: (222, 44, 36), height - 1: (196, 26, 24)}
+    rule = {height - len(BANNER_RULE) + row: colour for row, colour in enumerate(BANNER_RULE)}
 
     def pixel(x, y):
         # x and y in the layout's pixels; at scale 1 exactly the integers of the 1x picture.
@@ -29,7 +32,7 @@ def title(path, scale):
 
     # The name in dark grey over a light copy one pixel lower right, so that it looks pressed in.
     def name(x, y):
-        return lettering(width * scale, height * scale, "ТРУБНЫЙ КАЛЬКУЛЯТОР", 13 * scale,
+        return lettering(width * scale, height * scale, BANNER_NAME, 13 * scale,
                          (x * scale, y * scale), kerning=0.6 * scale)
 
     paint(image, name(11, 19), (246, 247, 248))
