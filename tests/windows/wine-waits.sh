@@ -7,6 +7,8 @@
 # Wine gives a Windows program's Windows path (its server is there too).
 prefix_processes() {
     local environ pid exe
+    # The paths of /proc hold no blanks.
+    # shellcheck disable=SC2013
     for environ in $(grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
         pid=${environ#/proc/}
         pid=${pid%/environ}
