@@ -1,5 +1,5 @@
-#include "ProgramStart.h"
-#include "StandardStreams.h"
+#include "framework/StandardStreams.h"
+#include "main/ProgramStart.h"
 
 int main(int, char** argv) {
     keepStandardStreamsSafe();

@@ -1,7 +1,7 @@
 // The program's own start-up (app/main.cpp) with the first-paint probe as its only addition.
 #include "FirstPaintProbe.h"
-#include "ProgramStart.h"
-#include "TMainForm.h"
+#include "main/ProgramStart.h"
+#include "main/TMainForm.h"
 
 int main(int, char** argv) {
     int argc = 1;

@@ -1,11 +1,11 @@
 // The core's operations on their own, and the window's handlers on a real window made once on the
 // offscreen platform.
-#include "Catalogue.h"
-#include "Conversion.h"
-#include "FakeControls.h"
-#include "ProgramStart.h"
-#include "SelectionCascade.h"
-#include "TMainForm.h"
+#include "calculator/Conversion.h"
+#include "calculator/SelectionCascade.h"
+#include "catalogue/Catalogue.h"
+#include "main/ProgramStart.h"
+#include "main/TMainForm.h"
+#include "tests/support/FakeControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

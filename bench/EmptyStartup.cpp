@@ -1,6 +1,6 @@
 // The cheapest window Qt shows: an empty widget of the calculator's size and title.
 #include "FirstPaintProbe.h"
-#include "ProgramTitle.h"
+#include "main/ProgramTitle.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -3,9 +3,9 @@
 // without the catalogue, the handlers or the pictures (bench/floor/ stands in for the picture
 // control).
 #include "FirstPaintProbe.h"
-#include "PixelFont.h"
-#include "ProgramTitle.h"
-#include "StoredLayout.h"
+#include "framework/layout/PixelFont.h"
+#include "main/ProgramTitle.h"
+#include "main/StoredLayout.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // with exit code 1 when a key press takes a second or more (2.6 s in a box that kept the whole
 // paste) or the memory has grown 1.5-fold (1.9-fold when the heap keeps the paste's freed blocks,
 // against about 1.13).
-#include "ProgramStart.h"
-#include "TMainForm.h"
+#include "main/ProgramStart.h"
+#include "main/TMainForm.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PickList.h"
-#include "TSList.h"
 #include "TextBox.h"
+#include "catalogue/TSList.h"
 
 // The three lists walk the catalogue tree: each shows the children of the entry selected above it.
 // A change at any level selects the first item of every list below, sets the mass per metre anew

@@ -1,6 +1,6 @@
 #include "ClickEvent.h"
 
-#include "PressAction.h"
+#include "framework/accessibility/PressAction.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "TApplication.h"
 
-#include "AccessibleInterfaces.h"
 #include "DropDownListStyle.h"
-#include "LayoutPalette.h"
-#include "PixelFont.h"
 #include "QtTranslation.h"
 #include "TerminationRequest.h"
-#include "WindowPlacement.h"
+#include "framework/accessibility/AccessibleInterfaces.h"
+#include "framework/layout/LayoutPalette.h"
+#include "framework/layout/PixelFont.h"
+#include "framework/window/WindowPlacement.h"
 
 #include <QLocale>
 #include <QStyle>
@@ -17,7 +17,7 @@
 #endif
 
 #ifdef Q_OS_UNIX
-#include "SilentBuses.h"
+#include "framework/buses/SilentBuses.h"
 #endif
 
 TApplication* Application = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TApplication.h"
+#include "framework/TApplication.h"
 
 // The program's start-up up to its message loop, on the one application object: made ready, given
 // the program's title, and the main window created into MainForm, laid out and filled but hidden.

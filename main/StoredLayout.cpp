@@ -1,12 +1,12 @@
 #include "StoredLayout.h"
 
-#include "BlankSeparatedWords.h"
-#include "LabelLayout.h"
-#include "OneLineInput.h"
-#include "PixelFont.h"
 #include "ProgramTitle.h"
-#include "ScreenFont.h"
-#include "SupplierContacts.h"
+#include "framework/layout/BlankSeparatedWords.h"
+#include "framework/layout/LabelLayout.h"
+#include "framework/layout/OneLineInput.h"
+#include "framework/layout/PixelFont.h"
+#include "framework/layout/ScreenFont.h"
+#include "main/SupplierContacts.h"
 
 void applyStoredLayout(QWidget& form, Ui::MainFormLayout& layout) {
     keepScreenFont(form, pixelFont(QStringLiteral("MS Sans Serif"), 11));

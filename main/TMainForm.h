@@ -8,14 +8,14 @@
 //   (CalcBtnClick) runs Calculate: calculator/Conversion reads both boxes, computes the other
 //   quantity and writes both; a screen reader is told the result.
 // - A fold: a click on the toggle picture (RollImageClick) sets the window's outer height, 305 or
-//   660 pixels, through framework/WindowGeometry; framework/WindowFold then hides what the bottom
-//   edge cuts off and tells assistive technology whether the window is expanded.
+//   660 pixels, through framework/window/WindowGeometry; framework/window/WindowFold then hides
+//   what the bottom edge cuts off and tells assistive technology whether the window is expanded.
 // Every handler is bound in ApplyLayout through framework/HandlerGuard, which shows an error that
 // escapes it and lets the program go on.
 
-#include "SelectionCascade.h"
-#include "TForm.h"
-#include "TSList.h"
+#include "calculator/SelectionCascade.h"
+#include "catalogue/TSList.h"
+#include "framework/TForm.h"
 #include "ui_TMainForm.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the lists are for the scripts that source this file
 # Debian packages that building, running and testing the calculator need (Qt's private headers and
-# FreeType's for framework/StrikeGlyphCache.cpp, xcb's for framework/WindowGeometry.cpp, Qt's own
-# texts in Russian for framework/QtTranslation.cpp).
+# FreeType's for framework/layout/StrikeGlyphCache.cpp, xcb's for framework/window/NativeFrameX11.cpp,
+# Qt's own texts in Russian for framework/QtTranslation.cpp).
 build_packages=(cmake g++ make qt6-base-dev qt6-base-private-dev libfreetype-dev libjpeg-dev libxcb1-dev
     fonts-wine fonts-dejavu-core qt6-wayland qt6-translations-l10n)
 test_packages=(python3 python3-pil libjpeg-turbo-progs dbus-bin dbus-daemon xvfb xauth x11-utils x11-xserver-utils openbox desktop-file-utils appstream locales clang strace xdotool imagemagick weston

@@ -1,8 +1,8 @@
 #include "AccessibleForm.h"
 
 #include "Announcement.h"
-#include "PictureView.h"
 #include "PressAction.h"
+#include "framework/pictures/PictureView.h"
 
 #include <QFrame>
 

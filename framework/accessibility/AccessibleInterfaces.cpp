@@ -6,8 +6,8 @@
 #include "AccessibleLink.h"
 #include "AccessiblePicture.h"
 #include "Announcement.h"
-#include "LinkLabel.h"
-#include "PictureView.h"
+#include "framework/layout/LinkLabel.h"
+#include "framework/pictures/PictureView.h"
 
 #include <QComboBox>
 #include <QLineEdit>

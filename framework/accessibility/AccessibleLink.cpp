@@ -1,6 +1,6 @@
 #include "AccessibleLink.h"
 
-#include "LinkLabel.h"
+#include "framework/layout/LinkLabel.h"
 
 AccessibleLink::AccessibleLink(LinkLabel* label) : AccessibleClickable(label, QAccessible::Link) {}
 

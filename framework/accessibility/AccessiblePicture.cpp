@@ -1,8 +1,8 @@
 #include "AccessiblePicture.h"
 
 #include "ExpandedState.h"
-#include "PictureView.h"
 #include "PressAction.h"
+#include "framework/pictures/PictureView.h"
 
 AccessiblePicture::AccessiblePicture(PictureView* picture)
     : AccessibleClickable(picture, QAccessible::Graphic) {}

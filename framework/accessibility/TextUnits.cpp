@@ -1,6 +1,6 @@
 #include "TextUnits.h"
 
-#include "WordStarts.h"
+#include "framework/layout/WordStarts.h"
 
 #include <QTextBoundaryFinder>
 

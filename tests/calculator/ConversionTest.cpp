@@ -1,6 +1,6 @@
-#include "Conversion.h"
-#include "RequiredLocale.h"
-#include "WorkedExamples.h"
+#include "calculator/Conversion.h"
+#include "tests/support/RequiredLocale.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <QTest>
 

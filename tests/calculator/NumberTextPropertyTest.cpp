@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "SameDouble.h"
+#include "calculator/NumberText.h"
+#include "tests/support/SameDouble.h"
 
 #include <QTest>
 

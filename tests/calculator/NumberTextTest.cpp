@@ -1,6 +1,6 @@
-#include "NumberText.h"
-#include "RequiredLocale.h"
-#include "SameDouble.h"
+#include "calculator/NumberText.h"
+#include "tests/support/RequiredLocale.h"
+#include "tests/support/SameDouble.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "SelectionCascade.h"
-#include "FakeControls.h"
+#include "calculator/SelectionCascade.h"
+#include "tests/support/FakeControls.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // (tools/catalogue/catalogue-input.txt), so that a slip in one of the two shows up against the other. The
 // rule is computed here by other means than the generator's: exact integers for the boiler pipes, long double
 // for the thick-walled ones.
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "BlankSeparatedWords.h"
-#include "WordGestures.h"
+#include "framework/layout/BlankSeparatedWords.h"
+#include "tests/support/WordGestures.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

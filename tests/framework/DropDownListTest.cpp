@@ -1,6 +1,6 @@
-#include "DropDownListStyle.h"
-#include "PointerAtRestFilter.h"
-#include "TryMacros.h"
+#include "framework/DropDownListStyle.h"
+#include "framework/PointerAtRestFilter.h"
+#include "tests/support/TryMacros.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,8 @@
-#include "DialogWatch.h"
-#include "TApplication.h"
+#include "framework/TApplication.h"
+#include "tests/support/DialogWatch.h"
 
-#include "ComboBoxPickList.h"
-#include "KeyPressEvent.h"
-#include "WindowPlacement.h"
+#include "framework/KeyPressEvent.h"
+#include "framework/window/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +15,7 @@
 #include <utility>
 
 #ifdef Q_OS_WIN
-#include "WindowsApi.h"
+#include "framework/window/WindowsApi.h"
 #endif
 
 namespace {
@@ -264,21 +263,6 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(edit.text(), QString("ab"));
         QCOMPARE(returns, 0);
-    }
-
-    void listSetByCodeRaisesNoChangeEvent() {
-        QComboBox box;
-        ComboBoxPickList list(box);
-        int picks = 0;
-        QObject::connect(&box, &QComboBox::activated, [&] { ++picks; });
-        list.append("Трубы");
-        list.append("21.3");
-        list.setSelectedIndex(1);
-        QCOMPARE(list.selectedIndex(), 1);
-        QCOMPARE(box.currentText(), QString("21.3"));
-        list.clear();
-        QCOMPARE(list.selectedIndex(), -1);
-        QCOMPARE(picks, 0);
     }
 
     void cleanup() {

@@ -1,5 +1,5 @@
-#include "JpegPicture.h"
-#include "PictureView.h"
+#include "framework/pictures/JpegPicture.h"
+#include "framework/pictures/PictureView.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "ScreenFont.h"
-#include "PixelFont.h"
+#include "framework/layout/ScreenFont.h"
+#include "framework/layout/PixelFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

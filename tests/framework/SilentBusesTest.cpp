@@ -1,4 +1,4 @@
-#include "SilentBuses.h"
+#include "framework/buses/SilentBuses.h"
 
 #include <QDBusConnection>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "StrikeGlyphCache.h"
-#include "PixelFont.h"
-#include "ScreenFont.h"
+#include "framework/layout/StrikeGlyphCache.h"
+#include "framework/layout/PixelFont.h"
+#include "framework/layout/ScreenFont.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
-#include "Announcement.h"
-#include "SupplierContacts.h"
-#include "WordGestures.h"
+#include "framework/accessibility/Announcement.h"
+#include "main/SupplierContacts.h"
+#include "tests/support/WordGestures.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

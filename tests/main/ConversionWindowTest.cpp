@@ -1,7 +1,7 @@
-#include "GuiTestSupport.h"
-#include "RequiredLocale.h"
-#include "WordGestures.h"
-#include "WorkedExamples.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/RequiredLocale.h"
+#include "tests/support/WordGestures.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <QClipboard>
 #include <QMimeData>

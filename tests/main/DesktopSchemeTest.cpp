@@ -1,5 +1,5 @@
-#include "ErrorReport.h"
-#include "GuiTestSupport.h"
+#include "framework/ErrorReport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include <QDir>
 #include <QLabel>

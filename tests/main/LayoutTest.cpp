@@ -1,8 +1,8 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
-#include "JpegPicture.h"
-#include "PictureView.h"
-#include "SupplierContacts.h"
+#include "framework/pictures/JpegPicture.h"
+#include "framework/pictures/PictureView.h"
+#include "main/SupplierContacts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
-#include "GuiTestSupport.h"
+#include "main/ComboBoxPickList.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -271,6 +272,21 @@ private slots:
         menu->close();
         QCOMPARE(items, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
                                      "В&ставить", "Удалить", "Выделить всё"}));
+    }
+
+    void listSetByCodeRaisesNoChangeEvent() {
+        QComboBox box;
+        ComboBoxPickList list(box);
+        int picks = 0;
+        QObject::connect(&box, &QComboBox::activated, [&] { ++picks; });
+        list.append("Трубы");
+        list.append("21.3");
+        list.setSelectedIndex(1);
+        QCOMPARE(list.selectedIndex(), 1);
+        QCOMPARE(box.currentText(), QString("21.3"));
+        list.clear();
+        QCOMPARE(list.selectedIndex(), -1);
+        QCOMPARE(picks, 0);
     }
 };
 

@@ -1,8 +1,8 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
-#include "NumberText.h"
-#include "TSList.h"
-#include "WindowGeometry.h"
+#include "calculator/NumberText.h"
+#include "catalogue/TSList.h"
+#include "framework/window/WindowGeometry.h"
 
 #include <QClipboard>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickList.h"
-#include "TextBox.h"
+#include "calculator/PickList.h"
+#include "calculator/TextBox.h"
 
 #include <string>
 #include <vector>

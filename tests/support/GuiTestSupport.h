@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramStart.h"
-#include "ProgramTitle.h"
-#include "TMainForm.h"
+#include "main/ProgramStart.h"
+#include "main/ProgramTitle.h"
+#include "main/TMainForm.h"
 
 #include "DialogWatch.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "SupplierContacts.h"
+#include "main/SupplierContacts.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "GuiTestSupport.h"
-#include "OpenerChecks.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/OpenerChecks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "GuiTestSupport.h"
-#include "OpenerChecks.h"
-#include "WordGestures.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/OpenerChecks.h"
+#include "tests/support/WordGestures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #ifdef Q_OS_WIN
-#include "WindowsApi.h"
+#include "framework/window/WindowsApi.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickList.h"
+#include "calculator/PickList.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpandedState.h"
+#include "framework/accessibility/ExpandedState.h"
 
 #include <QList>
 #include <QObject>

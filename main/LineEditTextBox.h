@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextBox.h"
+#include "calculator/TextBox.h"
 
 class QLineEdit;
 
