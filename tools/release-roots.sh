@@ -164,6 +164,8 @@ run_in_release_root() {
         bash -c 'set -e
             root=$1 archives=$2
             shift 2
+            # chroot is in /usr/sbin, or on the releases that merged it in, /usr/bin.
+            PATH=$PATH:/usr/sbin:/sbin
             # A mount of its own, for what the command does with mounts in its own namespaces.
             mount --bind "$root" "$root"
             mount -t proc proc "$root/proc"
@@ -177,7 +179,7 @@ run_in_release_root() {
                 mkdir -p "$root$bind"
                 mount --bind "$bind" "$root$bind"
             done
-            /usr/sbin/chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
                 HOME=/root TERM=dumb "$@"' run-in-release-root "$root" "$archives" "$@"
 }
 
