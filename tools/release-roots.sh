@@ -77,14 +77,16 @@ release_roots_usable() {
     return 1
 }
 
-# mmdebstrap hands apt a descriptor by its number to write to through sh (`cat >&N`), and dash
-# takes only numbers below 10: it starts with no descriptor open but the standard three.
+# mmdebstrap, with root's ids as the rest: in its unshare mode it then makes no user namespace of its
+# own, whose root would be a stranger to this user's folders (a test's world among them). It hands
+# apt a descriptor by its number to write to through sh (`cat >&N`), and dash takes only numbers
+# below 10: it starts with no descriptor open but the standard three.
 run_mmdebstrap() (
     for fd in /proc/self/fd/*; do
         fd=${fd##*/}
         [ "$fd" -le 2 ] || eval "exec $fd>&-"
     done
-    exec mmdebstrap "$@"
+    with_root_ids mmdebstrap --mode=unshare "$@"
 )
 
 # The Ubuntu archive's keyring, to check what mmdebstrap fetches: the host's, or else the one that
@@ -131,8 +133,7 @@ make_release_root_archive() {
     fi
     local part=$cache/$codename.part.tar.gz
     release_sources "$codename" >"$cache/$codename.sources"
-    # mmdebstrap works as root, or else in a user namespace (its modes root and unshare). Its minbase
-    # is the packages of priority required, which on Ubuntu leaves out apt.
+    # Its minbase is the packages of priority required, which on Ubuntu leaves out apt.
     run_mmdebstrap --variant=minbase --include=apt --keyring="$keyring" \
         --customize-hook='rm -f "$1/etc/apt/sources.list"' \
         --customize-hook="upload $cache/$codename.sources /etc/apt/sources.list.d/$release_distribution.sources" \
