@@ -1,6 +1,9 @@
 # shellcheck shell=bash disable=SC2034 # release_facts and the like set variables for their callers
-# The releases the calculator is built and tested on, and fresh roots of them made by debootstrap.
-# Sourced by tools/run-release-tests and the package test; making a root needs root and debootstrap.
+# The releases the calculator is built and tested on, and fresh roots of them made by mmdebstrap.
+# Sourced by tools/run-release-tests, tools/windows/on-debian-13 and the package test. Roots are made
+# and entered as root, or as another user in a user namespace of its own (release_roots_usable), in
+# which root is that user and the other ids of the roots' files are the user's subordinate ones
+# (/etc/subuid, /etc/subgid): what a command in a root writes in a folder bound in is the user's.
 
 supported_releases=(bookworm trixie noble resolute)
 
@@ -35,53 +38,80 @@ host_release() {
     (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
 }
 
-# write_release_sources ROOT CODENAME: the archive's entries that a new installation of the release
-# has, updates and security fixes included.
-write_release_sources() {
-    local root=$1 codename=$2
-    release_facts "$codename" || return 1
+# release_sources CODENAME: the archive's entries that a new installation of the release has,
+# updates and security fixes included.
+release_sources() {
+    release_facts "$1" || return 1
     local keyring=/usr/share/keyrings/$release_distribution-archive-keyring.gpg
-    rm -f "$root/etc/apt/sources.list"
-    cat >"$root/etc/apt/sources.list.d/$release_distribution.sources" <<EOF
+    cat <<EOF
 Types: deb
 URIs: $release_mirror
-Suites: $codename $codename-updates
+Suites: $1 $1-updates
 Components: $release_components
 Signed-By: $keyring
 
 Types: deb
 URIs: $release_security_mirror
-Suites: $codename-security
+Suites: $1-security
 Components: $release_components
 Signed-By: $keyring
 EOF
 }
 
-# The Ubuntu archive's keyring, for debootstrap to check what it fetches: the host's, or else the one
-# that Debian 13 packages, installed in a root of that release (checked by Debian's keys on the way).
+# unshare's options that give a user other than root the ids of a root's files.
+root_ids=()
+[ "$(id -u)" -eq 0 ] || root_ids=(--map-root-user --map-auto)
+
+# with_root_ids COMMAND...: runs COMMAND with the ids of the roots' files, to unpack or remove one.
+with_root_ids() {
+    if [ ${#root_ids[@]} -eq 0 ]; then "$@"; else unshare "${root_ids[@]}" "$@"; fi
+}
+
+# Whether roots can be made and entered here; if not, says why and what it takes.
+release_roots_usable() {
+    local why
+    why=$(unshare "${root_ids[@]}" --mount --pid --fork true 2>&1) && return
+    echo "$why" >&2
+    echo "Fresh roots are made and entered as root, or in user namespaces, which $(id -un) cannot have here:" \
+        "see \"Releases\" in README.md for what it takes." >&2
+    return 1
+}
+
+# mmdebstrap, with root's ids as the rest: in its unshare mode it then makes no user namespace of its
+# own, whose root would be a stranger to this user's folders (a test's world among them). It hands
+# apt a descriptor by its number to write to through sh (`cat >&N`), and dash takes only numbers
+# below 10: it starts with no descriptor open but the standard three.
+run_mmdebstrap() (
+    for fd in /proc/self/fd/*; do
+        fd=${fd##*/}
+        [ "$fd" -le 2 ] || eval "exec $fd>&-"
+    done
+    with_root_ids mmdebstrap --mode=unshare "$@"
+)
+
+# The Ubuntu archive's keyring, to check what mmdebstrap fetches: the host's, or else the one that
+# Debian 13 packages (checked by Debian's keys on the way).
 ubuntu_archive_keyring() {
     local cache=$1 host_keyring=/usr/share/keyrings/ubuntu-archive-keyring.gpg
     if [ -f "$host_keyring" ]; then
         echo "$host_keyring"
         return
     fi
-    if [ ! -f "$cache/ubuntu-archive-keyring.gpg" ]; then
-        local root
-        root=$(mktemp -d "$cache/keyring.XXXXXX")
-        tar -C "$root" -xzf "$(release_root_archive "$cache" trixie)" || return 1
-        cp /etc/resolv.conf "$root/etc/resolv.conf"
-        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-            sh -c 'apt-get update -qq && apt-get install -y -qq ubuntu-keyring' >"$root.log" 2>&1 ||
-            { tail -n 20 "$root.log" >&2; rm -rf "$root" "$root.log"; return 1; }
-        cp "$root/usr/share/keyrings/ubuntu-archive-keyring.gpg" "$cache/ubuntu-archive-keyring.gpg.part"
-        mv "$cache/ubuntu-archive-keyring.gpg.part" "$cache/ubuntu-archive-keyring.gpg"
-        rm -rf "$root" "$root.log"
+    local keyring=$cache/ubuntu-archive-keyring.gpg
+    if [ ! -f "$keyring" ]; then
+        release_facts trixie
+        run_mmdebstrap --variant=extract --include=ubuntu-keyring --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
+            trixie "$keyring.tar" "$release_mirror" >"$keyring.log" 2>&1 &&
+            tar -xOf "$keyring.tar" ./usr/share/keyrings/ubuntu-archive-keyring.gpg >"$keyring.part" ||
+            { tail -n 20 "$keyring.log" >&2; rm -f "$keyring".*; return 1; }
+        mv "$keyring.part" "$keyring"
+        rm -f "$keyring".*
     fi
-    echo "$cache/ubuntu-archive-keyring.gpg"
+    echo "$keyring"
 }
 
 # release_root_archive CACHE CODENAME: prints the path of a minimal root of the release (a tar.gz in
-# CACHE, made by debootstrap on first use, with the release's archive entries), to unpack afresh
+# CACHE, made by mmdebstrap on first use, with the release's archive entries), to unpack afresh
 # for each use. Two runs at once make it once.
 release_root_archive() {
     local cache=$1 codename=$2
@@ -96,24 +126,28 @@ release_root_archive() {
 }
 
 make_release_root_archive() {
-    local cache=$1 codename=$2 archive=$3 root
-    local bootstrap=(debootstrap --variant=minbase) script=()
+    local cache=$1 codename=$2 archive=$3 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     release_facts "$codename" || return 1
     if [ "$release_distribution" = ubuntu ]; then
-        local keyring
         keyring=$(ubuntu_archive_keyring "$cache") || return 1
-        # Older debootstraps do not know newer Ubuntu names; every Ubuntu release since 7.10
-        # bootstraps with the same script.
-        bootstrap+=("--keyring=$keyring") script=(/usr/share/debootstrap/scripts/gutsy)
     fi
-    root=$(mktemp -d "$cache/$codename.XXXXXX")
-    chmod 755 "$root"
-    "${bootstrap[@]}" "$codename" "$root" "$release_mirror" "${script[@]}" >"$root.log" 2>&1 ||
-        { tail -n 20 "$root.log" >&2; rm -rf "$root" "$root.log"; return 1; }
-    write_release_sources "$root" "$codename"
-    rm -rf "$root"/var/lib/apt/lists/* "$root"/var/cache/apt/archives/*.deb
-    tar -C "$root" -czf "$archive.part" . && mv "$archive.part" "$archive"
-    rm -rf "$root" "$root.log"
+    local part=$cache/$codename.part.tar.gz
+    release_sources "$codename" >"$cache/$codename.sources"
+    # Its minbase is the packages of priority required, which on Ubuntu leaves out apt.
+    run_mmdebstrap --variant=minbase --include=apt --keyring="$keyring" \
+        --customize-hook='rm -f "$1/etc/apt/sources.list"' \
+        --customize-hook="upload $cache/$codename.sources /etc/apt/sources.list.d/$release_distribution.sources" \
+        "$codename" "$part" "$release_mirror" >"$part.log" 2>&1 ||
+        { tail -n 20 "$part.log" >&2; rm -f "$part" "$part.log" "$cache/$codename.sources"; return 1; }
+    mv "$part" "$archive"
+    rm -f "$part.log" "$cache/$codename.sources"
+}
+
+# unpack_release_root ARCHIVE ROOT: a fresh root from its archive. Its /dev is the machine's, bound
+# in when it is entered: no one but root may make device files.
+unpack_release_root() {
+    mkdir -p "$2"
+    with_root_ids tar -C "$2" --exclude='./dev/*' -xzf "$1"
 }
 
 # run_in_release_root ROOT ARCHIVES COMMAND...: runs COMMAND as root inside ROOT, with a clean
@@ -127,12 +161,13 @@ run_in_release_root() {
     shift 2
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mkdir -p "$archives"
-    unshare --mount --pid --fork --kill-child --propagation private \
+    unshare "${root_ids[@]}" --mount --pid --fork --kill-child --propagation private \
         bash -c 'set -e
             root=$1 archives=$2
             shift 2
-            # The root a mount of its own, as a system root is, so that the mount namespaces made
-            # inside (each test in one, tests/support/enter-world) can keep their mounts private.
+            # chroot is in /usr/sbin, or on the releases that merged it in, /usr/bin.
+            PATH=$PATH:/usr/sbin:/sbin
+            # A mount of its own, for what the command does with mounts in its own namespaces.
             mount --bind "$root" "$root"
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
@@ -157,5 +192,5 @@ remove_release_root() {
         echo "still mounted inside $root: left in place" >&2
         return 1
     fi
-    rm -rf --one-file-system "$root"
+    with_root_ids rm -rf --one-file-system "$root"
 }

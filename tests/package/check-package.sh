@@ -4,7 +4,8 @@
 # it with its dependencies, Qt's Russian texts among them, and the installed program starts and
 # ends cleanly when asked to.
 #   check-package.sh PACKAGE.deb ARTIFACT_DIR CACHE_DIR SCREENSHOT
-# The minimal root that debootstrap makes is kept in CACHE_DIR and unpacked afresh for each run.
+# The minimal root that mmdebstrap makes, and the packages downloaded into it, are kept in
+# CACHE_DIR; the root is unpacked afresh for each run.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/release-roots.sh"
 deb=$(realpath "$1")
@@ -43,49 +44,39 @@ done
 grep -q '<image type="source">.*/screenshot.png</image>' "$work/files/usr/share/metainfo/$app_id.metainfo.xml"
 cp "$screenshot" "$(dirname "$deb")/screenshot.png"
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "not root: the install in a fresh root is left out"
-    exit 77
-fi
 release=$(host_release)
 if ! release_facts "$release" 2>/dev/null; then
     echo "built on $release, not a release with a root to install into: the install is left out"
     exit 77
 fi
+release_roots_usable || { echo "the install in a fresh root is left out"; exit 77; }
 echo "installed into a fresh root of $release_title"
-root_archive=$(release_root_archive "$cache" "$release")
-root="$work/root"
-mkdir "$root"
-tar -C "$root" -xzf "$root_archive"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+root=$work/root
+trap '[ ! -d "$root" ] || remove_release_root "$root"; rm -rf "$work"' EXIT
+unpack_release_root "$(release_root_archive "$cache" "$release")" "$root"
 cp "$deb" "$root/tmp/"
-in_root() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TZ=UTC HOME=/tmp/home \
-        XDG_RUNTIME_DIR=/tmp/runtime DEBIAN_FRONTEND=noninteractive "$@"
-}
-in_root sh -c "apt-get update -qq && apt-get install -y -qq ./tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
-    { tail -30 "$work/apt.log" >&2; exit 1; }
-grep -E '^(Setting up|Unpacking) pipecalc' "$work/apt.log"
-# Qt's own texts in Russian come with the package, where Debian's Qt looks for its translations.
-[ -f "$root/usr/share/qt6/translations/qtbase_ru.qm" ] ||
-    { echo "installed without Qt's Russian texts (Depends: $(dpkg-deb -f "$deb" Depends))" >&2; exit 1; }
-
-# The installed program, on the offscreen platform; it ends its message loop when asked to
+# The installed program runs on the offscreen platform; it ends its message loop when asked to
 # (SIGTERM), once it takes that request, that is once it is in the loop.
-mkdir -p "$root/tmp/home" && mkdir -m 700 "$root/tmp/runtime"
-# chroot and env run the program in their own process, so that this is its id.
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TZ=UTC HOME=/tmp/home \
-    XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=offscreen /usr/bin/pipecalc >"$work/program.log" 2>&1 &
-program=$!
-for _ in $(seq 300); do
-    caught=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program/status" 2>/dev/null || true)
-    [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-kill -TERM "$program"
-status=0
-wait "$program" || status=$?
-cat "$work/program.log"
-echo "the installed program ended with exit code $status"
-[ "$status" -eq 0 ]
+run_in_release_root "$root" "$cache/$release-archives" env LANG=C.UTF-8 TZ=UTC HOME=/tmp/home \
+    XDG_RUNTIME_DIR=/tmp/runtime DEBIAN_FRONTEND=noninteractive bash -c '
+    apt-get update -qq && apt-get install -y -qq "./tmp/$1" >/tmp/apt.log 2>&1 || { tail -30 /tmp/apt.log >&2; exit 1; }
+    grep -E "^(Setting up|Unpacking) pipecalc" /tmp/apt.log
+    # Qt'"'"'s own texts in Russian come with the package, where Debian'"'"'s Qt looks for its translations.
+    [ -f /usr/share/qt6/translations/qtbase_ru.qm ] ||
+        { echo "installed without Qt'"'"'s Russian texts (Depends: $(dpkg-query -W -f='"'"'${Depends}'"'"' pipecalc))" >&2; exit 1; }
+    mkdir -p /tmp/home && mkdir -m 700 /tmp/runtime
+    QT_QPA_PLATFORM=offscreen /usr/bin/pipecalc >/tmp/program.log 2>&1 &
+    program=$!
+    for _ in $(seq 300); do
+        caught=$(sed -n "s/^SigCgt:\s*//p" "/proc/$program/status" 2>/dev/null || true)
+        [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -TERM "$program"
+    status=0
+    wait "$program" || status=$?
+    cat /tmp/program.log
+    echo "the installed program ended with exit code $status"
+    [ "$status" -eq 0 ]
+' check-package "$(basename "$deb")"
