@@ -3,6 +3,7 @@
 // without the catalogue, the handlers or the pictures (bench/floor/ stands in for the picture
 // control).
 #include "FirstPaintProbe.h"
+#include "framework/layout/LayoutPalette.h"
 #include "framework/layout/PixelFont.h"
 #include "main/ProgramTitle.h"
 #include "main/StoredLayout.h"
@@ -14,6 +15,8 @@ int main(int, char** argv) {
     char* args[] = {argv[0], nullptr};
     QApplication app(argc, args);
     registerLayoutFonts();
+    // The light colours the layout was drawn for, as the calculator keeps them.
+    QApplication::setPalette(layoutPalette());
     QApplication::setApplicationDisplayName(kProgramTitle);
     QWidget window;
     Ui::MainFormLayout layout;
