@@ -2,7 +2,7 @@
 
 #include "framework/pictures/JpegPicture.h"
 #include "framework/pictures/PictureView.h"
-#include "main/SupplierContacts.h"
+#include "tests/support/SupplierValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,9 +88,7 @@ private slots:
         QTest::addColumn<int>("style"); // 1 bold, 2 underlined
         QTest::addColumn<bool>("hand");
 
-        const QString address = supplier::SupplierAddress, phone1 = supplier::SupplierPhone1,
-                      phone2 = supplier::SupplierPhone2, phone3 = supplier::SupplierPhone3,
-                      mail = supplier::SupplierMail, site = supplier::SupplierSite;
+        const auto [address, phone1, phone2, phone3, mail, site] = supplierValues();
         const struct Row {
             const char* name;
             const char* kind;

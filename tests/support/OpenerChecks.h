@@ -1,10 +1,11 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "main/SupplierContacts.h"
+#include "SupplierValues.h"
 
 #include <QFile>
 #include <QStringList>
+#include <QUrl>
 
 // The links against the desktop's opener, where a test runner has put a stub opener that writes what
 // it is handed, a line each, into OPENER_LOG.
@@ -24,14 +25,28 @@ inline QStringList openerCalls() {
 inline void linkRows() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("text");
-    QTest::newRow("mail") << "Label24" << QString("mailto:") + supplier::SupplierMail;
-    QTest::newRow("web") << "Label25" << QString(supplier::SupplierSite);
+    const SupplierValues values = supplierValues();
+    QTest::newRow("mail") << "Label24" << QStringLiteral("mailto:") + values.mail;
+    QTest::newRow("web") << "Label25" << values.site;
 }
 
-// A click on the row's link hands the opener the row's text, and nothing else.
+// What the opener was handed, read as addresses. On Linux Qt hands a link on in its ASCII form, a
+// web address's domain of other letters in punycode and the other letters percent-encoded as UTF-8
+// (RFC 3987, RFC 6068), which browsers and mail programs read back: the same address as the text,
+// if not the same letters. Windows' shell is handed the text itself.
+inline QList<QUrl> openedAddresses() {
+    QList<QUrl> addresses;
+    for (const QString& call : openerCalls())
+        addresses << QUrl(call, QUrl::StrictMode);
+    return addresses;
+}
+
+// A click on the row's link hands the opener the row's text, as an address, and nothing else.
 inline void checkLinkReachesTheOpener(const CalculatorWindow& window) {
     QFETCH(QString, link);
     QFETCH(QString, text);
+    const QUrl address(text, QUrl::StrictMode);
+    QVERIFY2(address.isValid(), qPrintable(text));
     clickAtCentre(window.control(qPrintable(link)));
-    QTRY_COMPARE(openerCalls(), QStringList{text});
+    QTRY_COMPARE(openedAddresses(), QList<QUrl>{address});
 }
