@@ -47,7 +47,7 @@ QByteArray defaultSessionBus() {
     if (runtime.isEmpty())
         return {};
     const QByteArray path = runtime + "/bus";
-    struct stat status {};
+    struct stat status = {};
     if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != ::getuid())
         return {};
     return "unix:path=" + path.toPercentEncoding("/");

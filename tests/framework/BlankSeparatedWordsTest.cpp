@@ -85,6 +85,8 @@ private slots:
         const int deleteEnd = QKeySequence::DeleteEndOfWord;
         const int deleteStart = QKeySequence::DeleteStartOfWord;
         const QString result = "19,75 кг";
+        // The rows as written: releases' clang-format lay out a row of adjacent strings each its own way.
+        // clang-format off
         QTest::newRow("next, over the comma") << result << -1 << 0 << next << 6 << "" << result;
         QTest::newRow("next, from inside") << result << -1 << 2 << next << 6 << "" << result;
         QTest::newRow("next, to the end") << result << -1 << 6 << next << 8 << "" << result;
@@ -131,6 +133,7 @@ private slots:
                                                                 << "175 кг";
         QTest::newRow("delete to the end, a selection alone") << result << 3 << 1 << deleteEnd << 1 << ""
                                                               << "175 кг";
+        // clang-format on
     }
     void wordKeys() {
         QFETCH(QString, text);

@@ -209,6 +209,8 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("connects");
+        // The rows as written: releases' clang-format lay out a row of adjacent strings each its own way.
+        // clang-format off
         QTest::newRow("live local socket") << "live-path"
                                            << "live-path" << true;
         QTest::newRow("live abstract socket") << "live-abstract"
@@ -234,6 +236,7 @@ private slots:
         QTest::newRow("a kind not asked") << "silent-abstract;disabled:"
                                           << "disabled:" << false;
         QTest::newRow("all silent") << "silent-path;silent-abstract;silent-tcp" << kRefused << false;
+        // clang-format on
     }
     void silentAddressesLeaveTheList() {
         QFETCH(QString, given);
@@ -253,6 +256,7 @@ private slots:
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("expectedAccessibility");
         QTest::addColumn<QString>("expectedSession");
+        // clang-format off
         QTest::newRow("silent accessibility bus") << "silent-path"
                                                   << "live-path"
                                                   << "none" << kRefused << "live-path";
@@ -268,6 +272,7 @@ private slots:
                                                             << "silent" << kUnset << kRefused;
         QTest::newRow("live default session bus") << kUnset << kUnset << "live" << kUnset << kUnset;
         QTest::newRow("no bus at all") << kUnset << kUnset << "none" << kUnset << kUnset;
+        // clang-format on
     }
     void eachBusThatQtReaches() {
         QFETCH(QString, accessibility);

@@ -132,6 +132,8 @@ class DesktopSchemeTest : public QObject {
     }
 
 private slots:
+    void cleanupTestCase() { window_.reset(); }
+
     void initTestCase() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
         qInfo("the desktop's colour scheme: %s",
@@ -152,10 +154,6 @@ private slots:
         window_ = std::make_unique<CalculatorWindow>();
         QVERIFY(QTest::qWaitForWindowActive(window_->form));
         QCOMPARE(QApplication::focusWidget(), window_->list("TypeCB"));
-    }
-
-    void cleanupTestCase() {
-        window_.reset();
     }
 
     // The window as it opens, before any pop-up or report.
