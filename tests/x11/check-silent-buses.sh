@@ -67,8 +67,14 @@ accessibility_bus_at_start() {
     start AT_SPI_BUS_ADDRESS="unix:path=$work/silent" && use && end_by_request
 }
 
+# Qt 6.8 and 6.10 keep the objects that their desktop services (QGenericUnixServices) made for a
+# session bus that refuses to the end of the process, where the sanitizer build reports them: Qt's,
+# not the program's, and outside what this test is about.
+qt_services_leak=()
+[ -z "${ASAN_OPTIONS:-}" ] || qt_services_leak=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
+
 session_bus_at_start() {
-    start DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent" && use && end_by_request
+    start "${qt_services_leak[@]}" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent" && use && end_by_request
 }
 
 # As the desktop's bus launcher names the accessibility bus on an X11 screen.
@@ -84,14 +90,21 @@ accessibility_bus_on_screen_at_start() {
 default_session_bus_at_start() {
     mkdir -m 700 "$work/runtime"
     silent_socket "$work/runtime/bus"
-    start -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" && use && end_by_request
+    start -u DBUS_SESSION_BUS_ADDRESS "${qt_services_leak[@]}" XDG_RUNTIME_DIR="$work/runtime" && use &&
+        end_by_request
 }
 
 session_bus_stops_answering() {
-    dbus-daemon --session --nofork --address="unix:path=$work/session-bus" 2>/dev/null &
+    dbus-daemon --session --nofork --address="unix:path=$work/session-bus" 2>"$work/session-bus.log" &
     local daemon=$!
     servers+=("$daemon")
-    keep_trying test -S "$work/session-bus" || { echo "the session bus did not start"; return 1; }
+    local waited
+    for waited in $(seq 600); do
+        [ ! -S "$work/session-bus" ] || break
+        kill -0 "$daemon" 2>/dev/null || { echo "the session bus ended: $(xargs <"$work/session-bus.log")"; return 1; }
+        [ "$waited" -lt 600 ] || { echo "the session bus made no socket in 60 s"; return 1; }
+        sleep 0.1
+    done
     start DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus" || return 1
     kill -STOP "$daemon"
     use && end_by_request
