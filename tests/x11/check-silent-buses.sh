@@ -12,7 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/x11-driving.sh
 source "$here/../support/x11-driving.sh"
 
-work=$(mktemp -d)
+# The sockets' paths may not pass 107 bytes, which a world deep in a build folder does: the short
+# runtime folder holds them.
+work=$(mktemp -d "${XDG_RUNTIME_DIR:?}/buses.XXXXXX")
 servers=()
 cleanup() {
     kill -KILL "${pid:-}" 2>/dev/null || true
