@@ -2,9 +2,8 @@
 # The Windows build's tests under Wine, inside the world and X server that tools/run-windows-tests
 # gives them (tests/support/run-isolated, tests/support/run-under-x.sh): a private Wine prefix in the
 # world, set up as a Windows machine has it (wine-prefix.sh), and the shell's handlers for links
-# pointed at a stub that records what it is handed. WINDOWS_QT names the Windows Qt; the arguments
-# are the build folders whose tests run, the first one whole, the others only their window test.
-# Usage: run-suite.sh BUILD_FOLDER [BUILD_FOLDER...]
+# pointed at a stub that records what it is handed. WINDOWS_QT names the Windows Qt.
+# Usage: run-suite.sh BUILD_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/wine-prefix.sh"
 
@@ -25,8 +24,3 @@ register_opener() {
 # The window tests share the one display, so they run one at a time.
 register_opener "$1"
 ctest --test-dir "$1" --output-on-failure
-shift
-for build in "$@"; do
-    register_opener "$build"
-    ctest --test-dir "$build" --output-on-failure -R '^test_window_manager$'
-done

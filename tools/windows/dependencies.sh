@@ -19,7 +19,9 @@ qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 mingw_version=$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)
 qt_features=(
-    -release -shared -nomake tests -nomake examples
+    # A unity build compiles Qt's sources a batch at a time: 1662 s of processor time where one
+    # at a time took 2654 (on this machine), most of the Windows build's cost on a machine of 2 cores.
+    -release -shared -nomake tests -nomake examples -unity-build
     -no-opengl -no-dbus -no-pkg-config -no-icu -no-glib -no-freetype
     -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-doubleconversion -qt-harfbuzz
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
