@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,7 +135,10 @@ private slots:
         folder_ = std::make_unique<QTemporaryDir>(
             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR", QDir::tempPath())).filePath("buses-XXXXXX"));
         QVERIFY(folder_->isValid());
-        const QByteArray abstract = "pipecalc-test-" + QByteArray::number(::getpid());
+        // Abstract names are shared by every process in the network, which this test shares with
+        // others: named by the folder's random part too, not by a process number alone.
+        const QByteArray abstract = "pipecalc-test-" + QByteArray::number(::getpid()) + "-" +
+                                    QFile::encodeName(QFileInfo(folder_->path()).fileName());
         QVERIFY(QDir(path("live")).mkpath("."));
         // A bus daemon of the test's own on each kind of socket, and at a runtime folder's "bus".
         QFile config(path("bus.conf"));
