@@ -22,12 +22,18 @@ report=$(mktemp --suffix=.txt)
 # Sets a registry value for this program alone: removed again when it ends.
 undo=()
 undo_settings() {
-    local key_value
-    for key_value in "${undo[@]}"; do
+    local key_value status=$?
+    reset_value() {
         bounded 60 "resetting ${key_value%|*}\\${key_value#*|}" \
             wine reg delete "${key_value%|*}" /v "${key_value#*|}" /f >/dev/null
+    }
+    for key_value in "${undo[@]}"; do
+        # As when it was set: once more after the program's Wine server has gone.
+        reset_value || { settle && reset_value; } ||
+            { echo "could not reset ${key_value%|*}\\${key_value#*|}" >&2; status=1; }
     done
     rm -f "$report"
+    exit "$status"
 }
 trap undo_settings EXIT
 set_for_this_program() {
@@ -56,4 +62,7 @@ if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     wineserver -k || true
 fi
 cat "$report"
+# Wine's own messages are off (WINEDEBUG): a program that ends abnormally after its report, as in
+# a crash while it closes, would otherwise fail without a word.
+[ "$status" -eq 0 ] || echo "$(basename "$program") ended with exit code $status" >&2
 exit "$status"
